@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <set>
 
-#include "app/Texte_Fichier.h"
+#include "base/Texte_Fichier.h"
 #include "engine/Moteur.h"
 #include "engine/Objet_Wall.h"
 
@@ -14,9 +14,9 @@ namespace {
 
 std::set<std::string> Objets_Livres() {
   std::set<std::string> noms;
-  for (const char* o : {"Traverse", "Traverse light", "Traverse couche 0", "Traverse couche 1", "Traverse couche 2",
-                        "Heurtoir", "Catenaire", "Roue2", "Selection rouge", "Selection vert", "Selection bleu",
-                        "Aiguille", "Attele"})
+  for (const char* o : {"Traverse", "Traverse light", "Traverse couche 0", "Traverse couche 1",
+                        "Traverse couche 2", "Heurtoir", "Catenaire", "Roue2", "Selection rouge",
+                        "Selection vert", "Selection bleu", "Aiguille", "Attele"})
     noms.insert(std::string(".\\Vorbel\\Textures\\") + o + ".wall");
   for (auto [fichier, n] : {std::pair{".\\Vorbel\\Base.wag", 13}, std::pair{".\\Vorbel\\Base.deco", 6}}) {
     Lecteur_Texte l;

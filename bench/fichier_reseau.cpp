@@ -1,10 +1,11 @@
 // Writing and reading a layout file of 5,000 pieces.
+#include "layout/Fichier_Reseau.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
-#include "app/Texte_Fichier.h"
-#include "layout/Fichier_Reseau.h"
+#include "base/Texte_Fichier.h"
 #include "layout/Placement.h"
 #include "layout/Reseau.h"
 #include "track/Catalogue_Voies.h"
@@ -16,8 +17,10 @@ namespace fs = std::filesystem;
 fs::path prepare() {
   Lecteur_Texte l;
   std::string zeros = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
-  l.Depuis_Texte("1\r\nDroite,S168\r\n168,0,0,0,1,0,0,0,0,0,0,0,1,0,0,0,0,0\r\n"
-                 "0,0,0,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0\r\n" + zeros + zeros);
+  l.Depuis_Texte(
+      "1\r\nDroite,S168\r\n168,0,0,0,1,0,0,0,0,0,0,0,1,0,0,0,0,0\r\n"
+      "0,0,0,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0\r\n" +
+      zeros + zeros);
   Lit_Rail(l, Rails.Catalogue_Voies);
   Reseau = Etat_Reseau{};
   Reseau.Reseau_Voies.resize(5001);

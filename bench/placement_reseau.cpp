@@ -2,7 +2,7 @@
 // with 500 free ends between them. Placement runs after every edit.
 #include <benchmark/benchmark.h>
 
-#include "app/Texte_Fichier.h"
+#include "base/Texte_Fichier.h"
 #include "layout/Placement.h"
 #include "layout/Reseau.h"
 #include "track/Catalogue_Voies.h"
@@ -13,10 +13,13 @@ namespace {
 void catalogue() {
   Lecteur_Texte l;
   std::string zeros = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
-  l.Depuis_Texte("2\r\nDroite,S168\r\n168,0,0,0,1,0,0,0,0,0,0,0,1,0,0,0,0,0\r\n"
-                 "0,0,0,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0\r\n" + zeros + zeros +
-                 "Courbe,R360\r\n0,360,30,0,1,0,0,0,0,0,0,0,1,0,0,0,0,0\r\n"
-                 "0,0,0,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0\r\n" + zeros + zeros);
+  l.Depuis_Texte(
+      "2\r\nDroite,S168\r\n168,0,0,0,1,0,0,0,0,0,0,0,1,0,0,0,0,0\r\n"
+      "0,0,0,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0\r\n" +
+      zeros + zeros +
+      "Courbe,R360\r\n0,360,30,0,1,0,0,0,0,0,0,0,1,0,0,0,0,0\r\n"
+      "0,0,0,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0\r\n" +
+      zeros + zeros);
   Lit_Rail(l, Rails.Catalogue_Voies);
 }
 

@@ -3,7 +3,7 @@
 // and the world position of every point.
 #include <benchmark/benchmark.h>
 
-#include "app/Texte_Fichier.h"
+#include "base/Texte_Fichier.h"
 #include "config/Catalogues.h"
 #include "layout/Placement.h"
 #include "layout/Reseau.h"
@@ -17,13 +17,17 @@ void prepare() {
   // and curved route 2 of R500 30 (position 2) from its common end 0.
   std::string zeros = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
   Lecteur_Texte l;
-  l.Depuis_Texte("3\r\nDroite,S168\r\n168,0,0,0,1,0,0,0,0,0,0,0,1,0,0,0,0,0\r\n"
-                 "0,0,0,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0\r\n" + zeros + zeros +
-                 "Courbe,R360\r\n0,360,30,0,1,0,0,0,0,0,0,0,1,0,0,0,0,0\r\n"
-                 "0,0,0,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0\r\n" + zeros + zeros +
-                 "Aiguillage,A\r\n200,0,0,0,1,0,0,0,0,0,0,0,1,1,2,2,0,0\r\n"
-                 "0,500,30,0,0,0,0,0,0,0,0,0,1,1,0,0,0,0\r\n"
-                 "0,0,0,0,0,0,0,0,0,0,0,0,2,2,0,0,0,0\r\n" + zeros);
+  l.Depuis_Texte(
+      "3\r\nDroite,S168\r\n168,0,0,0,1,0,0,0,0,0,0,0,1,0,0,0,0,0\r\n"
+      "0,0,0,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0\r\n" +
+      zeros + zeros +
+      "Courbe,R360\r\n0,360,30,0,1,0,0,0,0,0,0,0,1,0,0,0,0,0\r\n"
+      "0,0,0,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0\r\n" +
+      zeros + zeros +
+      "Aiguillage,A\r\n200,0,0,0,1,0,0,0,0,0,0,0,1,1,2,2,0,0\r\n"
+      "0,500,30,0,0,0,0,0,0,0,0,0,1,1,0,0,0,0\r\n"
+      "0,0,0,0,0,0,0,0,0,0,0,0,2,2,0,0,0,0\r\n" +
+      zeros);
   Lit_Rail(l, Rails.Catalogue_Voies);
   Reseau = Etat_Reseau{};
   // Each side: a switch, then ten straights; the second switch is trailed through.
@@ -42,7 +46,8 @@ void prepare() {
   const auto n = static_cast<int16_t>(ordre.size());
   for (int16_t i = 1; i <= n; ++i) {
     int16_t suivant = static_cast<int16_t>(i % n + 1);
-    int16_t sortie = ordre[static_cast<size_t>(i - 1)].first == 3 && ordre[static_cast<size_t>(i - 1)].second == 1 ? 0 : 1;
+    int16_t sortie =
+        ordre[static_cast<size_t>(i - 1)].first == 3 && ordre[static_cast<size_t>(i - 1)].second == 1 ? 0 : 1;
     Relie_Bouts(i, sortie, suivant, ordre[static_cast<size_t>(suivant - 1)].second);
   }
   Reseau.Voie_Origine = 1;

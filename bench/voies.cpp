@@ -8,13 +8,14 @@
 
 #include <QGuiApplication>
 
-#include "app/Etat.h"
-#include "app/Objets_Fixes.h"
+#include "base/Etat.h"
 #include "config/Catalogues.h"
 #include "engine/ClassDirectX.h"
 #include "engine/Objet_Wall.h"
-#include "engine/Voies_3D.h"
 #include "engine/gl/Rendu_GL.h"
+#include "scene/Catalogues_3D.h"
+#include "scene/Objets_Fixes.h"
+#include "scene/Voies_3D.h"
 #include "track/Catalogue_Voies.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/Regles.h"
-#include "app/Texte_Fichier.h"
+#include "base/Regles.h"
+#include "base/Texte_Fichier.h"
 #include "cli/Cli.h"
 #include "config/Catalogues.h"
 #include "layout/Fichier_Reseau.h"

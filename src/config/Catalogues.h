@@ -8,10 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Texte_Fichier.h"
-#include "app/Vecteur.h"
-
-class MeshBuilder;
+#include "base/Texte_Fichier.h"
+#include "base/Vecteur.h"
+#include "engine/Moteur_Fwd.h"
 
 struct ModeleWagon {
   std::string Nom;
@@ -58,17 +57,11 @@ inline constexpr const char* Fichier_Decors = ".\\Vorbel\\Base.deco";
 bool Lit_Wagons(Lecteur_Texte& lecteur, std::vector<ModeleWagon>& wagons);
 bool Lit_Decors(Lecteur_Texte& lecteur, std::vector<ModeleDecor>& decors);
 
-// Start-up: reads Base.wag (opened with the Retry/Cancel prompt while missing) into
-// Catalogue_Wagons and loads every type's body and, when named, bogie object, scaled to
-// scene units. A damaged file is reported in a message naming the file and its first
-// problem; the types read whole before it are kept. An object file that cannot be
-// loaded is reported by the object loader and leaves an empty mesh.
-void Charge_Wagons();
-// The same for Base.deco and Catalogue_Decors; entry 0 gets an empty mesh, and every
-// type's box (Boite_Min, Boite_Max) is taken from its mesh.
-void Charge_Decors();
-// Shut-down: drops the meshes of every wagon and decor type.
-void Libere_Catalogues();
+// Base.wag and Base.deco opened with the Retry/Cancel prompt while missing and read
+// without meshes. A damaged file is reported in a message naming the file and its first
+// problem; the types read whole before it are kept.
+std::vector<ModeleWagon> Lit_Fichier_Wagons();
+std::vector<ModeleDecor> Lit_Fichier_Decors();
 
 // The wagon type of an index, or the empty entry for an index outside the catalogue.
 const ModeleWagon& Modele_Wagon(int type);

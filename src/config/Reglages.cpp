@@ -1,9 +1,9 @@
 #include "config/Reglages.h"
 
-#include "app/Etat.h"
-#include "app/Fichiers.h"
-#include "app/Fichiers_Recents.h"
-#include "app/Interface.h"
+#include "base/Etat.h"
+#include "base/Fichiers.h"
+#include "base/Fichiers_Recents.h"
+#include "base/Interface.h"
 
 void Charge_Ini() {
   Lecteur_Texte f;

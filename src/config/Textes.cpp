@@ -1,16 +1,32 @@
 #include "config/Textes.h"
 
-#include "app/Fichiers.h"
-#include "app/Interface.h"
+#include "base/Fichiers.h"
+#include "base/Interface.h"
 
 Etat_Textes Langue;
 
-const char* const Controles_Menus[22] = {
-    "MENU_Fichier",  "MENU_Nouveau",   "MENU_Charger", "MENU_Enregistrer", "MENU_Visualisation",
-    "MENU_Imprimantes", "MENU_Quitter", "MENU_Edition", "MENU_Train",     "MENU_Couper",
-    "MENU_Copier",   "MENU_Coller",    "MENU_Inventaire", "",             "",
-    "",              "VUE_Ajoute",     "VUE_Supprime", "VUE_Origine",     "VUE_Rotation",
-    "MENU_A_Propos", "MENU_Parametre"};
+const char* const Controles_Menus[22] = {"MENU_Fichier",
+                                         "MENU_Nouveau",
+                                         "MENU_Charger",
+                                         "MENU_Enregistrer",
+                                         "MENU_Visualisation",
+                                         "MENU_Imprimantes",
+                                         "MENU_Quitter",
+                                         "MENU_Edition",
+                                         "MENU_Train",
+                                         "MENU_Couper",
+                                         "MENU_Copier",
+                                         "MENU_Coller",
+                                         "MENU_Inventaire",
+                                         "",
+                                         "",
+                                         "",
+                                         "VUE_Ajoute",
+                                         "VUE_Supprime",
+                                         "VUE_Origine",
+                                         "VUE_Rotation",
+                                         "MENU_A_Propos",
+                                         "MENU_Parametre"};
 
 const std::string& Textes(int n) {
   static const std::string vide;
@@ -55,11 +71,8 @@ void Charge_Langue(const std::string& fichier) {
 }
 
 const Section_Langue Sections_Langue[7] = {
-    {"PRINCIPALE", &Etat_Textes::Index_Principale, 15},
-    {"VUE", &Etat_Textes::Index_Vue, 4},
-    {"EDITION", &Etat_Textes::Index_Edition, 5},
-    {"SAISIE TRAIN", &Etat_Textes::Index_Saisie_Train, 4},
-    {"INVENTAIRE", &Etat_Textes::Index_Inventaire, 7},
-    {"A PROPOS", &Etat_Textes::Index_A_Propos, 4},
+    {"PRINCIPALE", &Etat_Textes::Index_Principale, 15}, {"VUE", &Etat_Textes::Index_Vue, 4},
+    {"EDITION", &Etat_Textes::Index_Edition, 5},        {"SAISIE TRAIN", &Etat_Textes::Index_Saisie_Train, 4},
+    {"INVENTAIRE", &Etat_Textes::Index_Inventaire, 7},  {"A PROPOS", &Etat_Textes::Index_A_Propos, 4},
     {"DRIVER", &Etat_Textes::Index_Driver, 4},
 };

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/Interface.h"
-#include "app/Regles.h"
+#include "base/Interface.h"
+#include "base/Regles.h"
 
 namespace {
 Fabrique_Rendu* fabrique = nullptr;
@@ -15,15 +15,6 @@ std::string Majuscules(std::string s) {
   return s;
 }
 }  // namespace
-
-int16_t Fil_De_Fer_Coche = FAUX;
-
-void Menu_Fil_De_Fer() {
-  ClassDirectX& dx = DirectX_Partage();
-  if (dx.dxDevice) dx.dxDevice->SetQuality(Est_Vrai(Fil_De_Fer_Coche) ? Qualite_Solide : Qualite_Fil_De_Fer);
-  Fil_De_Fer_Coche = Drapeau(!Est_Vrai(Fil_De_Fer_Coche));
-  UI().Coche("MENU_Fil_De_Fer", Est_Vrai(Fil_De_Fer_Coche));
-}
 
 void Installe_Fabrique_Rendu(Fabrique_Rendu* f) { fabrique = f; }
 Fabrique_Rendu* Fabrique_Rendu_Installee() { return fabrique; }

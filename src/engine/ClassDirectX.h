@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Regles.h"
+#include "base/Regles.h"
 #include "engine/Moteur.h"
 
 class Surface_Dessin;  // a window's drawing area (engine/gl/Surface_Dessin.h)
@@ -91,13 +91,6 @@ struct Chemin_Prepare {
   std::string Dossier, Fichier;
 };
 Chemin_Prepare Prepare_Chemin(const std::string& Name);
-
-// The main window's "Fil de fer" command (MENU_Fil_De_Fer): when the entry is checked,
-// the shared context's device goes back to solid drawing (quality 137), otherwise to
-// wireframe (73); then the check mark is inverted. It starts unchecked, matching the
-// solid quality of a new device.
-void Menu_Fil_De_Fer();
-extern int16_t Fil_De_Fer_Coche;
 
 // The shared context, created on first use; released at shut-down.
 ClassDirectX& DirectX_Partage();

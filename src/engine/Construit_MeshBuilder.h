@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/Vecteur.h"
+#include "base/Vecteur.h"
 
 class MeshBuilder;
 class Texture;

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/Regles.h"
-#include "app/Texte_Fichier.h"
+#include "base/Regles.h"
+#include "base/Texte_Fichier.h"
 
 static_assert(std::endian::native == std::endian::little, "object files are little-endian");
 

@@ -44,7 +44,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Vecteur.h"
+#include "base/Vecteur.h"
 
 inline constexpr int Nb_Slots_Wall = 257;  // slots 0..256; slot 0 is never used
 

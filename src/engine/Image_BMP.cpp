@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/Texte_Fichier.h"
+#include "base/Texte_Fichier.h"
 
 namespace {
 

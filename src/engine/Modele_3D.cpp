@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/Texte_Fichier.h"
+#include "base/Texte_Fichier.h"
 #include "engine/Moteur.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/Texte_Fichier.h"
+#include "base/Texte_Fichier.h"
 
 namespace {
 std::atomic<uint64_t> compteur_ids{1};

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "app/Interface.h"
+#include "base/Interface.h"
 #include "engine/ClassDirectX.h"
 
 std::shared_ptr<Texture> Charge_Texture_Wall(ClassDirectX& dx, const TextureWall& t) {

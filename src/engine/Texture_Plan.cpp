@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Etat.h"
-#include "app/Fichiers.h"
-#include "app/Regles.h"
+#include "base/Etat.h"
+#include "base/Fichiers.h"
+#include "base/Regles.h"
 #include "engine/ClassDirectX.h"
 
 int16_t Champ_Texture_Plan(const Boite& box) {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "app/Etat.h"
-#include "app/Fichiers.h"
-#include "app/Fichiers_Recents.h"
-#include "app/Interface.h"
-#include "app/Regles.h"
+#include "base/Etat.h"
+#include "base/Fichiers.h"
+#include "base/Fichiers_Recents.h"
+#include "base/Interface.h"
+#include "base/Regles.h"
 #include "config/Catalogues.h"
 #include "config/Textes.h"
 #include "layout/Placement.h"
@@ -65,8 +65,10 @@ void etape(const std::function<void()>& f) {
 }
 
 void cree_scene() {
-  if (Etapes_Reseau.Cree_Scene) Etapes_Reseau.Cree_Scene();
-  else Calcule_Reseau();
+  if (Etapes_Reseau.Cree_Scene)
+    Etapes_Reseau.Cree_Scene();
+  else
+    Calcule_Reseau();
 }
 
 }  // namespace
@@ -131,9 +133,11 @@ bool Lit_Reseau(Lecteur_Texte& l, Etat_Reseau& r) {
     v.Modele = cherche(references, l.Lit_Texte());
     for (int e = 0; e < 4 && !l.Erreur(); ++e) {
       int16_t p = l.Lit_Entier();
-      if (!l.Erreur() && (p < 0 || p > n)) l.Signale("a link names piece " + std::to_string(p) + ", which is not in the layout");
+      if (!l.Erreur() && (p < 0 || p > n))
+        l.Signale("a link names piece " + std::to_string(p) + ", which is not in the layout");
       int16_t b = l.Lit_Entier();
-      if (!l.Erreur() && (b < 0 || b > 3)) l.Signale("a link names end " + std::to_string(b) + ", not 0 to 3");
+      if (!l.Erreur() && (b < 0 || b > 3))
+        l.Signale("a link names end " + std::to_string(b) + ", not 0 to 3");
       v.Lien[e] = p;
       v.Lien_Bout[e] = b;
     }

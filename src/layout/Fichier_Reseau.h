@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "app/Texte_Fichier.h"
+#include "base/Texte_Fichier.h"
 #include "layout/Reseau.h"
 
 // The text of the layout file for the layout as it is in memory, CR LF line ends,

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Etat.h"
-#include "app/Interface.h"
-#include "app/Regles.h"
+#include "base/Etat.h"
+#include "base/Interface.h"
+#include "base/Regles.h"
 #include "config/Catalogues.h"
 #include "config/Textes.h"
 #include "layout/Reseau.h"

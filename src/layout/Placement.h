@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/Vecteur.h"
+#include "base/Vecteur.h"
 
 // Two free ends joined by a placement pass: end k of piece n with end t of piece m,
 // which were d apart.

@@ -8,20 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Regles.h"
-
-struct ElementVoie {
-  int16_t Modele = 0;                 // index into the track catalogue
-  std::array<int16_t, 4> Lien{};      // per end: linked piece, 0 free
-  std::array<int16_t, 4> Lien_Bout{}; // per end: end of the linked piece (0..3)
-  int16_t Place = 0;                  // placed in the current placement pass
-  float X = 0, Y = 0, Z = 0;          // position of end 0, layout units
-  float Rotation = 0;                 // heading, degrees
-  int16_t Aiguillage_Choisi = 0;      // switch position chosen by the user
-  int16_t Aiguillage = 0;             // switch position in force for travel
-  int16_t Occupee = 0;                // a vehicle is on the piece this turn
-  std::array<int16_t, 4> Mat_Visible{};
-};
+#include "base/Regles.h"
+#include "track/Element_Voie.h"
+#include "track/Parcours.h"
 
 struct ElementDecor {
   int16_t Modele = 0;  // index into the decor catalogue
@@ -51,3 +40,11 @@ extern Etat_Reseau Reseau;
 
 // Empties the layout: each of the three arrays keeps its slot 0 only.
 void Vide_Reseau();
+
+// Travel on the layout's own pieces.
+inline int16_t Avance_Sur_Reseau(PositionVoie& p, float& distance) {
+  return Avance_Sur_Reseau(Reseau.Reseau_Voies, p, distance);
+}
+inline void Point_Sur_Voie(const PositionVoie& p, Vecteur& point, float& cap) {
+  Point_Sur_Voie(Reseau.Reseau_Voies, p, point, cap);
+}

@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Fichiers.h"
-#include "app/Interface.h"
-#include "app/Regles.h"
-#include "app/Texte_Fichier.h"
+#include "base/Fichiers.h"
+#include "base/Interface.h"
+#include "base/Regles.h"
+#include "base/Texte_Fichier.h"
 
 namespace {
 

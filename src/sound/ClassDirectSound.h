@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Vecteur.h"
+#include "base/Vecteur.h"
 
 class ClassDirectSound;
 

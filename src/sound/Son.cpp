@@ -1,6 +1,6 @@
 #include "sound/Son.h"
 
-#include "app/Fichiers.h"
+#include "base/Fichiers.h"
 
 Etat_Son Son;
 

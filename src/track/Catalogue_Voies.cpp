@@ -1,8 +1,8 @@
 #include "track/Catalogue_Voies.h"
 
-#include "app/Fichiers.h"
-#include "app/Interface.h"
-#include "app/Regles.h"
+#include "base/Fichiers.h"
+#include "base/Interface.h"
+#include "base/Regles.h"
 
 Etat_Rails Rails;
 

@@ -9,12 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/Texte_Fichier.h"
-#include "app/Vecteur.h"
+#include "base/Texte_Fichier.h"
+#include "base/Vecteur.h"
+#include "engine/Moteur_Fwd.h"
 #include "track/Segment.h"
 
-class MeshBuilder;
-class Texture;
 class ClassTunnel;
 
 struct ModeleVoie {
@@ -26,7 +25,7 @@ struct ModeleVoie {
   std::array<int16_t, 4> Bout_Interne{};
   std::array<int16_t, 4> Bout_Fixe{};
   std::array<float, 4> Bout_X{}, Bout_Z{};
-  int16_t Itineraire[4][4]{};        // route joining two ends, 0 none
+  int16_t Itineraire[4][4]{};         // route joining two ends, 0 none
   int16_t Position_Aiguille[4][4]{};  // switch position needed, 0 always passable
   std::array<int16_t, 4> Mat_Itineraire{};
   std::array<float, 4> Mat_Distance{};

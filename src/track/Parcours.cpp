@@ -1,12 +1,14 @@
 #include "track/Parcours.h"
 
-#include "app/Etat.h"
-#include "app/Regles.h"
+#include "base/Etat.h"
+#include "base/Regles.h"
 #include "track/Catalogue_Voies.h"
 
 namespace {
 
-bool piece_valide(const std::vector<ElementVoie>& v, int i) { return i >= 1 && static_cast<size_t>(i) < v.size(); }
+bool piece_valide(const std::vector<ElementVoie>& v, int i) {
+  return i >= 1 && static_cast<size_t>(i) < v.size();
+}
 
 const ModeleVoie& type_de(const std::vector<ElementVoie>& v, int i) {
   return Modele_Voie(piece_valide(v, i) ? v[static_cast<size_t>(i)].Modele : 0);
@@ -14,7 +16,8 @@ const ModeleVoie& type_de(const std::vector<ElementVoie>& v, int i) {
 
 bool route_valide(const ModeleVoie& t, int r) {
   if (r < 1 || r > 4) return false;
-  int16_t a = t.Itineraire_Depart[static_cast<size_t>(r - 1)], b = t.Itineraire_Arrivee[static_cast<size_t>(r - 1)];
+  int16_t a = t.Itineraire_Depart[static_cast<size_t>(r - 1)],
+          b = t.Itineraire_Arrivee[static_cast<size_t>(r - 1)];
   return a >= 1 && a <= 4 && b >= 1 && b <= 4;
 }
 
@@ -63,11 +66,13 @@ bool avance_dans_voie(const std::vector<ElementVoie>& voies, PositionVoie& p, fl
 
 }  // namespace
 
-void Avance_Dans_Voie(const std::vector<ElementVoie>& voies, PositionVoie& p, float& distance, int16_t& bout) {
+void Avance_Dans_Voie(const std::vector<ElementVoie>& voies, PositionVoie& p, float& distance,
+                      int16_t& bout) {
   avance_dans_voie(voies, p, distance, bout);
 }
 
-int16_t Continue_Dans_Voie(const std::vector<ElementVoie>& voies, const ModeleVoie& t, int16_t E, PositionVoie& p) {
+int16_t Continue_Dans_Voie(const std::vector<ElementVoie>& voies, const ModeleVoie& t, int16_t E,
+                           PositionVoie& p) {
   if (E < 1 || E > 4) return 0;
   const int16_t aiguillage = piece_valide(voies, p.Voie) ? voies[static_cast<size_t>(p.Voie)].Aiguillage : 0;
   const int a = E - 1;
@@ -154,20 +159,24 @@ int16_t Avance_Sur_Reseau(std::vector<ElementVoie>& voies, PositionVoie& p, floa
       if (s != 0 && s != piece.Aiguillage) piece.Aiguillage = s;
     }
     p.Distance = p.Sens == 1 ? 0 : segment(t, route).Segment_Taille();
-    if (d < avant) sans_progres = 0;
-    else if (++sans_progres > sans_progres_max) return FAUX;
+    if (d < avant)
+      sans_progres = 0;
+    else if (++sans_progres > sans_progres_max)
+      return FAUX;
   }
   if (piece_valide(voies, p.Voie)) voies[static_cast<size_t>(p.Voie)].Occupee = VRAI;
   return VRAI;
 }
 
-void Point_Sur_Voie(const std::vector<ElementVoie>& voies, const PositionVoie& p, Vecteur& point, float& cap) {
+void Point_Sur_Voie(const std::vector<ElementVoie>& voies, const PositionVoie& p, Vecteur& point,
+                    float& cap) {
   point = {};
   cap = 0;
   if (!piece_valide(voies, p.Voie)) return;
   const ElementVoie& v = voies[static_cast<size_t>(p.Voie)];
   const ModeleVoie& t = Modele_Voie(v.Modele);
-  int depart = route_valide(t, p.Itineraire) ? t.Itineraire_Depart[static_cast<size_t>(p.Itineraire - 1)] - 1 : 0;
+  int depart =
+      route_valide(t, p.Itineraire) ? t.Itineraire_Depart[static_cast<size_t>(p.Itineraire - 1)] - 1 : 0;
   const ClassSegment& s = segment(t, p.Itineraire);
   Vecteur b = Position_Bout_Type(t, depart) + s.Point(p.Distance);
   point = Tourne_Vertical(b, v.Rotation * App.Deg_Rad) + Vecteur{v.X, v.Y, v.Z};

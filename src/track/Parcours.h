@@ -2,15 +2,14 @@
 // routes of a piece, from piece to piece across the links, takes the route that the
 // switches allow, throws a switch it trails through and stops at an open end.
 //
-// Each routine works on the pieces it is given; the forms without them work on the
-// layout's own pieces.
+// Each routine works on the pieces it is given.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "app/Vecteur.h"
-#include "layout/Reseau.h"
+#include "base/Vecteur.h"
+#include "track/Element_Voie.h"
 
 struct ModeleVoie;
 
@@ -35,7 +34,8 @@ void Avance_Dans_Voie(const std::vector<ElementVoie>& voies, PositionVoie& p, fl
 
 // The route of the same piece that goes on through end E (1-based), or 0; sets the
 // position's direction when one is found.
-int16_t Continue_Dans_Voie(const std::vector<ElementVoie>& voies, const ModeleVoie& type, int16_t E, PositionVoie& p);
+int16_t Continue_Dans_Voie(const std::vector<ElementVoie>& voies, const ModeleVoie& type, int16_t E,
+                           PositionVoie& p);
 
 // The route taken by a position entering piece m at end E (1-based), or 0; sets the
 // position's direction.
@@ -43,10 +43,3 @@ int16_t Entre_Dans_Voie(const std::vector<ElementVoie>& voies, int16_t m, int16_
 
 // Point (layout units) and heading (degrees, not normalised) of a position.
 void Point_Sur_Voie(const std::vector<ElementVoie>& voies, const PositionVoie& p, Vecteur& point, float& cap);
-
-inline int16_t Avance_Sur_Reseau(PositionVoie& p, float& distance) {
-  return Avance_Sur_Reseau(Reseau.Reseau_Voies, p, distance);
-}
-inline void Point_Sur_Voie(const PositionVoie& p, Vecteur& point, float& cap) {
-  Point_Sur_Voie(Reseau.Reseau_Voies, p, point, cap);
-}

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/Regles.h"
+#include "base/Regles.h"
 
 ClassSegment::ClassSegment() : facteur_(static_cast<float>(std::atan(1.0) / 45.0)) {}
 
@@ -40,8 +40,10 @@ Vecteur ClassSegment::Tangente(float d) const {
     v = {1, 0, 0};
   } else {
     float c = arc_radians(d);
-    if (angle_ >= 0) v = {std::cos(c), 0, -std::sin(c)};
-    else v = {-std::cos(c), 0, std::sin(c)};
+    if (angle_ >= 0)
+      v = {std::cos(c), 0, -std::sin(c)};
+    else
+      v = {-std::cos(c), 0, std::sin(c)};
   }
   return Tourne_Vertical(v, facteur_ * rotation_);
 }

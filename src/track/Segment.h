@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "app/Vecteur.h"
+#include "base/Vecteur.h"
 
 class ClassSegment {
  public:
@@ -14,11 +14,20 @@ class ClassSegment {
 
   // Setting Rayon, Longueur or Angle recomputes the segment; Rotation is only stored.
   float Rayon() const { return rayon_; }
-  void Rayon(float v) { rayon_ = v; met_a_jour(); }
+  void Rayon(float v) {
+    rayon_ = v;
+    met_a_jour();
+  }
   float Longueur() const { return longueur_; }
-  void Longueur(float v) { longueur_ = v; met_a_jour(); }
+  void Longueur(float v) {
+    longueur_ = v;
+    met_a_jour();
+  }
   float Angle() const { return angle_; }
-  void Angle(float v) { angle_ = v; met_a_jour(); }
+  void Angle(float v) {
+    angle_ = v;
+    met_a_jour();
+  }
   float Rotation() const { return rotation_; }
   void Rotation(float v) { rotation_ = v; }
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/Etat.h"
-#include "app/Interface.h"
-#include "app/Regles.h"
+#include "base/Etat.h"
+#include "base/Interface.h"
+#include "base/Regles.h"
 #include "config/Catalogues.h"
 #include "config/Textes.h"
 #include "layout/Reseau.h"
@@ -110,7 +110,8 @@ int16_t Avance_Train(float d) {
 }
 
 void Positionne_Bogie_Suivante(int16_t i, float s) {
-  if (i >= 1 && static_cast<size_t>(i) < Train.Train_Vehicules.size()) positionne(i, s, static_cast<int16_t>(i - 1));
+  if (i >= 1 && static_cast<size_t>(i) < Train.Train_Vehicules.size())
+    positionne(i, s, static_cast<int16_t>(i - 1));
 }
 
 void Positionne_Bogie_Precedente(int16_t i, float s) {

@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/Vecteur.h"
+#include "base/Vecteur.h"
 #include "track/Parcours.h"
 
 struct Vehicule : PositionVoie {
-  float Ecart = 0;      // distance along the track from the point before it
-  Vecteur Position;     // world position, layout units
+  float Ecart = 0;   // distance along the track from the point before it
+  Vecteur Position;  // world position, layout units
   int16_t Canal_Son = 0;
 };
 

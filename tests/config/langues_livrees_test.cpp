@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "app/Texte_Fichier.h"
+#include "base/Texte_Fichier.h"
 #include "config/Textes.h"
 
 TEST(LanguesLivrees, ChaqueTexteUtiliseExiste) {

@@ -1,9 +1,10 @@
+#include "config/Reglages.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "app/Etat.h"
-#include "config/Reglages.h"
+#include "base/Etat.h"
 #include "support/Dossier_Temp.h"
 #include "support/Interface_Test.h"
 
@@ -24,7 +25,10 @@ TEST_F(Reglages, OptionEtListeVides) {
 }
 
 TEST_F(Reglages, PremiereLigne) {
-  struct { const char* l1; int16_t attendu; } cas[] = {{" 1 ", VRAI}, {"2", VRAI}, {"0", FAUX}, {"oui", FAUX}, {"", FAUX}};
+  struct {
+    const char* l1;
+    int16_t attendu;
+  } cas[] = {{" 1 ", VRAI}, {"2", VRAI}, {"0", FAUX}, {"oui", FAUX}, {"", FAUX}};
   for (auto& c : cas) {
     d.ecrit("Vorbel/Zazov.ini", std::string(c.l1) + "\r\n\r\n\r\n\r\n\r\n");
     Charge_Ini();

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Texte_Fichier.h"
+#include "base/Texte_Fichier.h"
 
 inline std::filesystem::path Dossier_Run() { return std::filesystem::path(VORBEL_RUN_DIR); }
 inline std::filesystem::path Dossier_Vorbel() { return Dossier_Run() / "Vorbel"; }

@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "app/Regles.h"
-#include "app/Texte_Fichier.h"
+#include "base/Regles.h"
+#include "base/Texte_Fichier.h"
 #include "config/Catalogues.h"
 #include "engine/Fichier_Wall.h"
 #include "layout/Fichier_Reseau.h"
@@ -182,10 +182,14 @@ TEST_F(Catalogue_Livre, chaque_reseau_exemple_se_charge_porte_un_train_et_est_fe
     for (size_t i = 1; i < Reseau.Reseau_Decors.size(); ++i) {
       const ElementDecor& dc = Reseau.Reseau_Decors[i];
       Fichier_Wall f;
-      ASSERT_EQ(Lit_Fichier_Wall((Vorbel.parent_path() / Chemin_Natif(Modele_Decor(dc.Modele).Fichier_Objet)).string(), f), "");
+      ASSERT_EQ(Lit_Fichier_Wall(
+                    (Vorbel.parent_path() / Chemin_Natif(Modele_Decor(dc.Modele).Fichier_Objet)).string(), f),
+                "");
       float xmin = 1e9f, xmax = -1e9f, zmin = 1e9f, zmax = -1e9f;
       for (const auto& fa : f.Faces)
-        for (const auto& v : fa.Sommets) xmin = std::min(xmin, v.x), xmax = std::max(xmax, v.x), zmin = std::min(zmin, v.z), zmax = std::max(zmax, v.z);
+        for (const auto& v : fa.Sommets)
+          xmin = std::min(xmin, v.x), xmax = std::max(xmax, v.x), zmin = std::min(zmin, v.z),
+          zmax = std::max(zmax, v.z);
       for (size_t n = 1; n < Reseau.Reseau_Voies.size(); ++n) {
         const ElementVoie& v = Reseau.Reseau_Voies[n];
         const ModeleVoie& t = Modele_Voie(v.Modele);
@@ -194,28 +198,31 @@ TEST_F(Catalogue_Livre, chaque_reseau_exemple_se_charge_porte_un_train_et_est_fe
           const ClassSegment& seg = t.Segments[static_cast<size_t>(r)];
           Vecteur debut = Position_Bout_Type(t, t.Itineraire_Depart[static_cast<size_t>(r)] - 1);
           for (float d = 0; d <= seg.Segment_Taille(); d += 5) {
-            Vecteur p = Tourne_Vertical(debut + seg.Point(d), v.Rotation * 3.1415927f / 180) + Vecteur{v.X, 0, v.Z};
+            Vecteur p =
+                Tourne_Vertical(debut + seg.Point(d), v.Rotation * 3.1415927f / 180) + Vecteur{v.X, 0, v.Z};
             // The point in the decor's own axes.
             Vecteur l = Tourne_Vertical(p - Vecteur{dc.X, 0, dc.Z}, -dc.Rotation * 3.1415927f / 180);
             bool dessus = l.x > xmin - 17 && l.x < xmax + 17 && l.z > zmin - 17 && l.z < zmax + 17;
-            ASSERT_FALSE(dessus) << Modele_Decor(dc.Modele).Code << " " << i << " stands on piece " << n << " at (" << p.x << ", " << p.z << "), (" << l.x << ", " << l.z << ") in its box " << xmin << ".." << xmax << ", " << zmin << ".." << zmax;
+            ASSERT_FALSE(dessus) << Modele_Decor(dc.Modele).Code << " " << i << " stands on piece " << n
+                                 << " at (" << p.x << ", " << p.z << "), (" << l.x << ", " << l.z
+                                 << ") in its box " << xmin << ".." << xmax << ", " << zmin << ".." << zmax;
           }
         }
       }
     }
 
-    auto j = nlohmann::json::parse(Sortie_Cli("place \"" + (Vorbel / "Voie H0.rail").string() + "\" \"" +
-                                              chemin.string() + "\""),
-                                   nullptr, false);
+    auto j = nlohmann::json::parse(
+        Sortie_Cli("place \"" + (Vorbel / "Voie H0.rail").string() + "\" \"" + chemin.string() + "\""),
+        nullptr, false);
     ASSERT_FALSE(j.is_discarded());
     EXPECT_EQ(j["closed"], true);
 
     // Its train runs several metres both ways without ever standing at an open end.
     for (const char* sens : {"", " --reverse"}) {
-      auto run = nlohmann::json::parse(Sortie_Cli("run \"" + (Vorbel / "Voie H0.rail").string() + "\" \"" +
-                                                   chemin.string() + "\" --wagons \"" +
-                                                   (Vorbel / "Base.wag").string() + "\" --distance 12000" + sens),
-                                       nullptr, false);
+      auto run = nlohmann::json::parse(
+          Sortie_Cli("run \"" + (Vorbel / "Voie H0.rail").string() + "\" \"" + chemin.string() +
+                     "\" --wagons \"" + (Vorbel / "Base.wag").string() + "\" --distance 12000" + sens),
+          nullptr, false);
       ASSERT_FALSE(run.is_discarded()) << sens;
       EXPECT_EQ(run["stopped_steps"], 0) << sens;
     }

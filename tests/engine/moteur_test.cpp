@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/Vecteur.h"
+#include "base/Vecteur.h"
 #include "engine/ClassDirectX.h"
 #include "support/Interface_Test.h"
 
@@ -333,18 +333,4 @@ TEST(ClassDirectX, ContexteSansAffichage) {
   EXPECT_THROW(Prepare_Chemin("Roue.x"), Erreur_Moteur);
   EXPECT_EQ(CreateColorRGBA(1, 0.5f, 0, 1), 0xFFFF8000u);
   EXPECT_EQ(CreateColorRGBA(20 / 255.0f, 2, -1, 128 / 255.0f), 0x8014FF00u);
-}
-
-TEST(ClassDirectX, MenuFilDeFer) {
-  Interface_Test ui;
-  Libere_DirectX_Partage();
-  Fil_De_Fer_Coche = FAUX;
-  DirectX_Partage().Create_3DRM(nullptr, 64, 64, 0);
-  Menu_Fil_De_Fer();
-  EXPECT_EQ(DirectX_Partage().dxDevice->GetQuality(), 73);
-  EXPECT_TRUE(ui.controles["MENU_Fil_De_Fer"].coche);
-  Menu_Fil_De_Fer();
-  EXPECT_EQ(DirectX_Partage().dxDevice->GetQuality(), 137);
-  EXPECT_FALSE(ui.controles["MENU_Fil_De_Fer"].coche);
-  Libere_DirectX_Partage();
 }

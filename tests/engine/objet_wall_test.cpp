@@ -7,8 +7,8 @@
 #include <fstream>
 #include <functional>
 
-#include "app/Texte_Fichier.h"
-#include "app/Vecteur.h"
+#include "base/Texte_Fichier.h"
+#include "base/Vecteur.h"
 #include "engine/ClassDirectX.h"
 #include "engine/Moteur.h"
 #include "support/Dossier_Temp.h"

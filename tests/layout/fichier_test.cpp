@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/Etat.h"
+#include "base/Etat.h"
 #include "config/Catalogues.h"
 #include "config/Textes.h"
 #include "layout/Fichier_Reseau.h"
@@ -218,7 +218,9 @@ TEST_F(Fichier, FichierAbsent) {
   EXPECT_EQ(ui.messages.at(0).texte, "This file ./absent.res\rdoesn't exist...");
   EXPECT_EQ(Reseau.Reseau_Voies.size(), 3u);
   // Put in place before Retry: loaded.
-  ui.pendant_message = [&] { dossier.ecrit("absent.res", " 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0  0  0 \r\n 0 \r\n"); };
+  ui.pendant_message = [&] {
+    dossier.ecrit("absent.res", " 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0  0  0 \r\n 0 \r\n");
+  };
   EXPECT_TRUE(Reseau_Charge("./absent.res"));
   EXPECT_EQ(Reseau.Reseau_Voies.size(), 1u);
 }

@@ -1,9 +1,10 @@
+#include "layout/Placement.h"
+
 #include <gtest/gtest.h>
 
-#include "app/Etat.h"
+#include "base/Etat.h"
 #include "config/Catalogues.h"
 #include "config/Textes.h"
-#include "layout/Placement.h"
 #include "layout/Reseau.h"
 #include "support/Catalogue_Test.h"
 #include "support/Interface_Test.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "app/Vecteur.h"
+#include "base/Vecteur.h"
 #include "engine/Construit_MeshBuilder.h"
 #include "engine/Moteur.h"
 #include "track/Catalogue_Voies.h"

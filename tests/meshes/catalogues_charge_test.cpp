@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "app/Texte_Fichier.h"
+#include "base/Texte_Fichier.h"
 #include "config/Catalogues.h"
 #include "engine/ClassDirectX.h"
 #include "engine/Fichier_Wall.h"
 #include "engine/Moteur.h"
+#include "scene/Catalogues_3D.h"
 #include "support/Dossier_Temp.h"
 #include "support/Interface_Test.h"
 

@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "Types_Test.h"
-#include "app/Etat.h"
-#include "app/Fichiers.h"
+#include "base/Etat.h"
+#include "base/Fichiers.h"
 #include "engine/ClassDirectX.h"
 #include "engine/Texture_Plan.h"
 #include "support/Dossier_Temp.h"

@@ -1,4 +1,4 @@
-#include "engine/Tunnel.h"
+#include "scene/Tunnel.h"
 
 #include <gtest/gtest.h>
 

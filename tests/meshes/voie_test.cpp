@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Types_Test.h"
-#include "engine/Voies_3D.h"
+#include "scene/Voies_3D.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <fstream>
 
 #include "Types_Test.h"
-#include "app/Etat.h"
-#include "app/Fichiers.h"
-#include "app/Objets_Fixes.h"
+#include "base/Etat.h"
+#include "base/Fichiers.h"
 #include "engine/ClassDirectX.h"
-#include "engine/Tunnel.h"
-#include "engine/Voies_3D.h"
+#include "scene/Objets_Fixes.h"
+#include "scene/Tunnel.h"
+#include "scene/Voies_3D.h"
 #include "support/Dossier_Temp.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "Fixtures_Son.h"
-#include "app/Etat.h"
+#include "base/Etat.h"
 #include "sound/Son.h"
 #include "support/Dossier_Temp.h"
 #include "support/Interface_Test.h"

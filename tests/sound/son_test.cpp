@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Fixtures_Son.h"
-#include "app/Etat.h"
+#include "base/Etat.h"
 #include "sound/ClassDirectSound.h"
 #include "support/Dossier_Temp.h"
 #include "support/Interface_Test.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Texte_Fichier.h"
+#include "base/Texte_Fichier.h"
 #include "track/Catalogue_Voies.h"
 
 struct Type_Test {
@@ -58,9 +58,9 @@ inline std::string Texte_Rail(const std::vector<Type_Test>& types) {
   for (const auto& t : types) {
     o << '"' << t.libelle << "\"," << t.reference << "\r\n";
     for (int k = 0; k < 4; ++k) {
-      o << t.seg[k][0] << ',' << t.seg[k][1] << ',' << t.seg[k][2] << ',' << t.seg[k][3] << ',' << t.fixe[k] << ','
-        << t.bx[k] << ',' << t.bz[k] << ',' << t.heurtoir[k] << ',' << t.interne[k] << ',' << t.mat_it[k] << ','
-        << t.mat_d[k] << ",0";
+      o << t.seg[k][0] << ',' << t.seg[k][1] << ',' << t.seg[k][2] << ',' << t.seg[k][3] << ',' << t.fixe[k]
+        << ',' << t.bx[k] << ',' << t.bz[k] << ',' << t.heurtoir[k] << ',' << t.interne[k] << ','
+        << t.mat_it[k] << ',' << t.mat_d[k] << ",0";
       for (int j = 0; j < 4; ++j)
         if (j != k) o << ',' << t.it[k][j] << ',' << t.pa[k][j];
       o << "\r\n";

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Interface.h"
+#include "base/Interface.h"
 
 // Thrown by Termine() so that a test can see the program end.
 struct Programme_Termine : std::runtime_error {
@@ -61,9 +61,12 @@ class Interface_Test : public Interface_Fenetres {
       return r;
     }
     switch (b) {
-      case Boutons::Reessayer_Annuler: return Reponse::Reessayer;
-      case Boutons::Oui_Non: return Reponse::Oui;
-      default: return Reponse::OK;
+      case Boutons::Reessayer_Annuler:
+        return Reponse::Reessayer;
+      case Boutons::Oui_Non:
+        return Reponse::Oui;
+      default:
+        return Reponse::OK;
     }
   }
   std::string Dialogue_Fichier(const Demande_Fichier& d) override {
@@ -83,9 +86,21 @@ class Interface_Test : public Interface_Fenetres {
     saisies.pop_front();
     return true;
   }
-  void Active(const std::string& c, bool v) override { auto& e = controles[c]; e.actif = v; e.actif_connu = true; }
-  void Visible(const std::string& c, bool v) override { auto& e = controles[c]; e.visible = v; e.visible_connu = true; }
-  void Coche(const std::string& c, bool v) override { auto& e = controles[c]; e.coche = v; e.coche_connu = true; }
+  void Active(const std::string& c, bool v) override {
+    auto& e = controles[c];
+    e.actif = v;
+    e.actif_connu = true;
+  }
+  void Visible(const std::string& c, bool v) override {
+    auto& e = controles[c];
+    e.visible = v;
+    e.visible_connu = true;
+  }
+  void Coche(const std::string& c, bool v) override {
+    auto& e = controles[c];
+    e.coche = v;
+    e.coche_connu = true;
+  }
   void Valeur(const std::string& c, int v) override { controles[c].valeur = v; }
   void Legende(const std::string& c, const std::string& t) override { controles[c].legende = t; }
   void Liste(const std::string& c, const std::vector<std::string>& e) override {

@@ -1,7 +1,8 @@
+#include "support/Catalogue_Test.h"
+
 #include <gtest/gtest.h>
 
-#include "app/Texte_Fichier.h"
-#include "support/Catalogue_Test.h"
+#include "base/Texte_Fichier.h"
 #include "support/Dossier_Temp.h"
 #include "support/Interface_Test.h"
 #include "track/Catalogue_Voies.h"
@@ -65,8 +66,10 @@ TEST(Catalogue, BoutDeriveDUnBoutDerive) {
 TEST(Catalogue, LibelleEntreGuillemets) {
   Lecteur_Texte l;
   std::string zeros = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
-  l.Depuis_Texte("1\r\n\"Courbe R360, 30\u00B0\",R360-30\r\n0,360,30,0,1,0,0,0,0,0,0,0,1,0,0,0,0,0\r\n"
-                 "0,0,0,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0\r\n" + zeros + zeros);
+  l.Depuis_Texte(
+      "1\r\n\"Courbe R360, 30\u00B0\",R360-30\r\n0,360,30,0,1,0,0,0,0,0,0,0,1,0,0,0,0,0\r\n"
+      "0,0,0,0,0,0,0,0,0,0,0,0,1,0,0,0,0,0\r\n" +
+      zeros + zeros);
   std::vector<ModeleVoie> v;
   ASSERT_TRUE(Lit_Rail(l, v)) << l.Message_Erreur();
   ASSERT_EQ(v.size(), 2u);
@@ -102,11 +105,13 @@ TEST(Catalogue, FichiersAbimesLaissentLeCatalogue) {
       {"lettres", "1\r\nA,B\r\nabc" + bon.substr(bon.find("\r\n", 3)), "is not a number"},
       {"negatif", "-1\r\n", "negative"},
       {"enorme", "40000\r\n", "out of range"},
-      {"itineraire", [] {
+      {"itineraire",
+       [] {
          Type_Test t = Droite_Test("X", 100);
          t.it[0][1] = 7;
          return Texte_Rail({t});
-       }(), "route number 7"},
+       }(),
+       "route number 7"},
   };
   for (auto& c : cas) {
     SCOPED_TRACE(c.nom);

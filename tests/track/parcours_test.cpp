@@ -1,8 +1,9 @@
+#include "track/Parcours.h"
+
 #include <gtest/gtest.h>
 
-#include "app/Etat.h"
+#include "base/Etat.h"
 #include "support/Catalogue_Test.h"
-#include "track/Parcours.h"
 
 namespace {
 
@@ -14,7 +15,8 @@ struct Parcours : ::testing::Test {
     App = Etat_Application{};
     Type_Test aig23{"Aiguillage 2-3", "A23"};
     aig23.route(1, 0, 1, 200, 0, 0, 2).route(2, 0, 2, 0, 500, 30, 3);
-    Installe_Catalogue({Droite_Test("S168", 168), Aiguille_Test("A", 200, 500, 30), aig23, Droite_Test("Z", 0)});
+    Installe_Catalogue(
+        {Droite_Test("S168", 168), Aiguille_Test("A", 200, 500, 30), aig23, Droite_Test("Z", 0)});
   }
   int16_t pose(int16_t modele, int16_t aiguillage = 1) {
     ElementVoie v;

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/Etat.h"
+#include "base/Etat.h"
 #include "config/Catalogues.h"
 #include "layout/Placement.h"
 #include "layout/Reseau.h"

@@ -1,15 +1,16 @@
+#include "train/Train.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "app/Etat.h"
+#include "base/Etat.h"
 #include "config/Catalogues.h"
 #include "config/Textes.h"
 #include "layout/Placement.h"
 #include "layout/Reseau.h"
 #include "support/Catalogue_Test.h"
 #include "support/Interface_Test.h"
-#include "train/Train.h"
 
 namespace {
 

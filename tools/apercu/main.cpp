@@ -16,7 +16,7 @@
 #include <limits>
 #include <map>
 
-#include "app/Texte_Fichier.h"
+#include "base/Texte_Fichier.h"
 #include "commun/Types_Livres.h"
 #include "engine/Fichier_Wall.h"
 #include "engine/Image_BMP.h"
@@ -43,8 +43,10 @@ std::string Dessine(const std::string& objet, const std::string& image_bmp, int 
     const auto& tw = f.Textures[static_cast<size_t>(t)];
     if (tw.Fichier.empty()) continue;
     Image_ARGB im;
-    if (Lit_BMP(Chemin_Natif(tw.Fichier), im).empty()) textures[t] = im;
-    else std::cerr << "vorbel-apercu: cannot read " << tw.Fichier << "\n";
+    if (Lit_BMP(Chemin_Natif(tw.Fichier), im).empty())
+      textures[t] = im;
+    else
+      std::cerr << "vorbel-apercu: cannot read " << tw.Fichier << "\n";
   }
   // View: turn about y by the yaw, then tip about x by the pitch; x right, y up, depth +z.
   auto vue = [&](const Vecteur& v) {
@@ -66,7 +68,8 @@ std::string Dessine(const std::string& objet, const std::string& image_bmp, int 
   double echelle = 0.9 * taille / std::max({xmax - xmin, ymax - ymin, 1e-6});
   double cx = (xmin + xmax) / 2, cy = (ymin + ymax) / 2;
   Image_ARGB image(taille, taille, 0xFFD8E0E8);
-  std::vector<double> prof(static_cast<size_t>(taille) * static_cast<size_t>(taille), std::numeric_limits<double>::max());
+  std::vector<double> prof(static_cast<size_t>(taille) * static_cast<size_t>(taille),
+                           std::numeric_limits<double>::max());
   P3 lumiere{-0.4, 0.8, -0.45};
   double ll = std::sqrt(lumiere.x * lumiere.x + lumiere.y * lumiere.y + lumiere.z * lumiere.z);
   for (const auto& fa : f.Faces) {
@@ -85,7 +88,8 @@ std::string Dessine(const std::string& objet, const std::string& image_bmp, int 
     P3 nv = vue(nn * (1.0f / static_cast<float>(ln)));
     bool dos = nv.z > 0;  // facing away from the viewer, who looks along +z
     if (dos && !envers) continue;
-    double eclat = 0.45 + 0.55 * std::max(0.0, (nn.x * lumiere.x + nn.y * lumiere.y + nn.z * lumiere.z) / ln / ll);
+    double eclat =
+        0.45 + 0.55 * std::max(0.0, (nn.x * lumiere.x + nn.y * lumiere.y + nn.z * lumiere.z) / ln / ll);
     const Image_ARGB* tex = nullptr;
     auto it = textures.find(fa.Texture);
     if (it != textures.end()) tex = &it->second;
@@ -120,7 +124,8 @@ std::string Dessine(const std::string& objet, const std::string& image_bmp, int 
             int ix = std::clamp(static_cast<int>(tu * tex->Largeur), 0, tex->Largeur - 1);
             int iy = std::clamp(static_cast<int>(tv * tex->Hauteur), 0, tex->Hauteur - 1);
             uint32_t c = (*tex)(ix, iy);
-            if (tw.Transparent && (c & 0xFFFFFF) == static_cast<uint32_t>(tw.CouleurTransparente & 0xFFFFFF)) continue;
+            if (tw.Transparent && (c & 0xFFFFFF) == static_cast<uint32_t>(tw.CouleurTransparente & 0xFFFFFF))
+              continue;
             // The texture is modulated by the face colour, as the engine does.
             r = ((c >> 16) & 255) * fa.Rouge / 255.0;
             g = ((c >> 8) & 255) * fa.Vert / 255.0;
@@ -142,8 +147,10 @@ int main(int argc, char** argv) {
   std::vector<std::string> args;
   bool envers = false;
   for (int i = 1; i < argc; ++i) {
-    if (std::string(argv[i]) == "--envers") envers = true;
-    else args.push_back(argv[i]);
+    if (std::string(argv[i]) == "--envers")
+      envers = true;
+    else
+      args.push_back(argv[i]);
   }
   if (args.size() == 2 && args[0] == "--catalogue") {
     // Every fixed object, wagon body and bogie, and decor, one picture each, named
@@ -158,9 +165,9 @@ int main(int argc, char** argv) {
         ++echecs;
       }
     };
-    for (const char* o : {"Traverse", "Traverse light", "Traverse couche 0", "Traverse couche 1", "Traverse couche 2",
-                          "Heurtoir", "Catenaire", "Roue2", "Selection rouge", "Selection vert", "Selection bleu",
-                          "Aiguille", "Attele"})
+    for (const char* o : {"Traverse", "Traverse light", "Traverse couche 0", "Traverse couche 1",
+                          "Traverse couche 2", "Heurtoir", "Catenaire", "Roue2", "Selection rouge",
+                          "Selection vert", "Selection bleu", "Aiguille", "Attele"})
       une(std::string(".\\Vorbel\\Textures\\") + o + ".wall", std::string("Objet ") + o, 35);
     const Types_Livres types = Lit_Types_Livres();
     for (size_t i = 1; i < types.Wagons.size(); ++i) {

@@ -21,11 +21,11 @@
 #include <functional>
 #include <iostream>
 
-#include "app/Etat.h"
-#include "app/Objets_Fixes.h"
+#include "base/Etat.h"
 #include "engine/ClassDirectX.h"
-#include "engine/Voies_3D.h"
 #include "engine/gl/Rendu_GL.h"
+#include "scene/Objets_Fixes.h"
+#include "scene/Voies_3D.h"
 #include "track/Catalogue_Voies.h"
 
 namespace {

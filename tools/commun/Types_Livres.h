@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/Texte_Fichier.h"
+#include "base/Texte_Fichier.h"
 #include "config/Catalogues.h"
 
 struct Types_Livres {

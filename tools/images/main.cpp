@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "app/Texte_Fichier.h"
+#include "base/Texte_Fichier.h"
 #include "commun/Types_Livres.h"
 #include "engine/ClassDirectX.h"
 #include "engine/Image_BMP.h"
@@ -88,9 +88,9 @@ int main(int argc, char** argv) {
   {
     std::filesystem::create_directories(argv[1]);
     Atelier a(argv[1]);
-    for (const char* o : {"Traverse", "Traverse light", "Traverse couche 0", "Traverse couche 1", "Traverse couche 2",
-                          "Heurtoir", "Catenaire", "Roue2", "Selection rouge", "Selection vert", "Selection bleu",
-                          "Aiguille", "Attele"})
+    for (const char* o : {"Traverse", "Traverse light", "Traverse couche 0", "Traverse couche 1",
+                          "Traverse couche 2", "Heurtoir", "Catenaire", "Roue2", "Selection rouge",
+                          "Selection vert", "Selection bleu", "Aiguille", "Attele"})
       a.Dessine(std::string(".\\Vorbel\\Textures\\") + o + ".wall", std::string("Objet ") + o, true);
     const Types_Livres types = Lit_Types_Livres();
     for (size_t i = 1; i < types.Wagons.size(); ++i) {

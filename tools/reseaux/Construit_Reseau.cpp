@@ -3,7 +3,7 @@
 #include <cmath>
 #include <map>
 
-#include "app/Regles.h"
+#include "base/Regles.h"
 #include "config/Catalogues.h"
 #include "track/Catalogue_Voies.h"
 
@@ -36,9 +36,11 @@ struct Constructeur {
     if (courant_piece == 0) s.Erreur(l, "there is no current end to link");
     if (v[static_cast<size_t>(courant_piece)].Lien[static_cast<size_t>(courant_bout)] != 0)
       s.Erreur(l, "the current end is already linked");
-    if (v[static_cast<size_t>(q)].Lien[static_cast<size_t>(f)] != 0) s.Erreur(l, "that end is already linked");
+    if (v[static_cast<size_t>(q)].Lien[static_cast<size_t>(f)] != 0)
+      s.Erreur(l, "that end is already linked");
     if (Est_Vrai(Modele_Voie(v[static_cast<size_t>(q)].Modele).Heurtoir[static_cast<size_t>(f)]) ||
-        Est_Vrai(Modele_Voie(v[static_cast<size_t>(courant_piece)].Modele).Heurtoir[static_cast<size_t>(courant_bout)]))
+        Est_Vrai(Modele_Voie(v[static_cast<size_t>(courant_piece)].Modele)
+                     .Heurtoir[static_cast<size_t>(courant_bout)]))
       s.Erreur(l, "an end closed by a buffer stop cannot be linked");
     Relie_Bouts(courant_piece, courant_bout, q, f);
   }
@@ -160,10 +162,12 @@ Bilan_Reseau Construit_Reseau(const Source_Texte& source) {
     const ModeleVoie& t = Modele_Voie(v[n].Modele);
     for (int k = 0; k < 4; ++k) {
       if (!Bout_Existe(t, k) || v[n].Lien[static_cast<size_t>(k)] != 0) continue;
-      if (Est_Vrai(t.Heurtoir[static_cast<size_t>(k)]) || Est_Vrai(t.Bout_Interne[static_cast<size_t>(k)])) continue;
+      if (Est_Vrai(t.Heurtoir[static_cast<size_t>(k)]) || Est_Vrai(t.Bout_Interne[static_cast<size_t>(k)]))
+        continue;
       Vecteur p = Position_Bout(static_cast<int16_t>(n), static_cast<int16_t>(k));
-      b.Bouts_Libres.push_back("piece " + std::to_string(n) + " " + t.Reference + " end " + std::to_string(k) +
-                               " at (" + CStr_Single(p.x) + ", " + CStr_Single(p.z) + ")");
+      b.Bouts_Libres.push_back("piece " + std::to_string(n) + " " + t.Reference + " end " +
+                               std::to_string(k) + " at (" + CStr_Single(p.x) + ", " + CStr_Single(p.z) +
+                               ")");
     }
   }
   // A link made by the source must also meet on the ground: placement puts the piece
@@ -182,8 +186,9 @@ Bilan_Reseau Construit_Reseau(const Source_Texte& source) {
       float ecart = std::hypot(a.x - c.x, a.z - c.z);
       if (ecart >= 1 || ecart_cap > 0.5f)
         b.Liens_Ecartes.push_back("piece " + std::to_string(n) + " end " + std::to_string(k) + " and piece " +
-                                  std::to_string(m) + " end " + std::to_string(t) + ": " + CStr_Single(ecart) +
-                                  " mm apart, headings " + CStr_Single(ecart_cap) + " degrees off");
+                                  std::to_string(m) + " end " + std::to_string(t) + ": " +
+                                  CStr_Single(ecart) + " mm apart, headings " + CStr_Single(ecart_cap) +
+                                  " degrees off");
     }
   return b;
 }

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/Regles.h"
-#include "app/Texte_Fichier.h"
+#include "base/Regles.h"
+#include "base/Texte_Fichier.h"
 #include "config/Catalogues.h"
 #include "layout/Fichier_Reseau.h"
 #include "reseaux/Construit_Reseau.h"
@@ -36,9 +36,11 @@ int main(int argc, char** argv) {
     Rails.Catalogue_Voies = std::move(types);
     Rails.Tunnels_Voies.assign(Rails.Catalogue_Voies.size(), nullptr);
     Lecteur_Texte w = Ouvre(argv[2]);
-    if (!Lit_Wagons(w, Catalogues.Catalogue_Wagons)) throw Erreur_Source(std::string(argv[2]) + ": " + w.Message_Erreur());
+    if (!Lit_Wagons(w, Catalogues.Catalogue_Wagons))
+      throw Erreur_Source(std::string(argv[2]) + ": " + w.Message_Erreur());
     Lecteur_Texte d = Ouvre(argv[3]);
-    if (!Lit_Decors(d, Catalogues.Catalogue_Decors)) throw Erreur_Source(std::string(argv[3]) + ": " + d.Message_Erreur());
+    if (!Lit_Decors(d, Catalogues.Catalogue_Decors))
+      throw Erreur_Source(std::string(argv[3]) + ": " + d.Message_Erreur());
     fs::create_directories(argv[5]);
     std::vector<fs::path> fichiers;
     for (const auto& e : fs::directory_iterator(argv[4]))
@@ -57,10 +59,12 @@ int main(int argc, char** argv) {
           for (const auto& e : b.Liens_Ecartes) m += "\n  " + e;
           throw Erreur_Source(m);
         }
-        std::string err = Ecrit_Fichier_Sur(fs::path(argv[5]) / (f.stem().string() + ".res"), Texte_Reseau(Reseau));
+        std::string err =
+            Ecrit_Fichier_Sur(fs::path(argv[5]) / (f.stem().string() + ".res"), Texte_Reseau(Reseau));
         if (!err.empty()) throw Erreur_Source(err);
         std::cout << f.stem().string() << ": " << Reseau.Reseau_Voies.size() - 1 << " pieces, "
-                  << Reseau.Reseau_Decors.size() - 1 << " decors, " << b.Jonctions.size() << " ends joined by placement\n";
+                  << Reseau.Reseau_Decors.size() - 1 << " decors, " << b.Jonctions.size()
+                  << " ends joined by placement\n";
       } catch (const std::exception& ex) {
         std::cerr << "vorbel-reseaux: " << ex.what() << "\n";
         ++echecs;

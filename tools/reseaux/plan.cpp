@@ -6,8 +6,8 @@
 #include <cmath>
 #include <iostream>
 
-#include "app/Regles.h"
-#include "app/Texte_Fichier.h"
+#include "base/Regles.h"
+#include "base/Texte_Fichier.h"
 #include "config/Catalogues.h"
 #include "engine/Fichier_Wall.h"
 #include "engine/Image_BMP.h"
@@ -43,8 +43,10 @@ int main(int argc, char** argv) {
     m.Boite_Max = {-1e9f, -1e9f, -1e9f};
     for (const auto& fa : f.Faces)
       for (const auto& s : fa.Sommets) {
-        m.Boite_Min = {std::min(m.Boite_Min.x, s.x), std::min(m.Boite_Min.y, s.y), std::min(m.Boite_Min.z, s.z)};
-        m.Boite_Max = {std::max(m.Boite_Max.x, s.x), std::max(m.Boite_Max.y, s.y), std::max(m.Boite_Max.z, s.z)};
+        m.Boite_Min = {std::min(m.Boite_Min.x, s.x), std::min(m.Boite_Min.y, s.y),
+                       std::min(m.Boite_Min.z, s.z)};
+        m.Boite_Max = {std::max(m.Boite_Max.x, s.x), std::max(m.Boite_Max.y, s.y),
+                       std::max(m.Boite_Max.z, s.z)};
       }
   }
   Etat_Reseau e;
@@ -86,7 +88,8 @@ int main(int argc, char** argv) {
       Vecteur debut = Position_Bout_Type(t, t.Itineraire_Depart[static_cast<size_t>(ro)] - 1);
       for (float dd = 0; dd <= s.Segment_Taille(); dd += 1) {
         Vecteur p = Tourne_Vertical(debut + s.Point(dd), v.Rotation * dr);
-        point(p.x + v.X, p.z + v.Z, i == static_cast<size_t>(Reseau.Voie_Origine) ? 0xFFFFFF00 : 0xFF303030, 4);
+        point(p.x + v.X, p.z + v.Z, i == static_cast<size_t>(Reseau.Voie_Origine) ? 0xFFFFFF00 : 0xFF303030,
+              4);
       }
     }
     for (int k = 0; k < 4; ++k)

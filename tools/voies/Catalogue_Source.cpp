@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/Regles.h"
-#include "app/Texte_Fichier.h"
+#include "base/Regles.h"
+#include "base/Texte_Fichier.h"
 
 namespace {
 
@@ -64,8 +64,9 @@ void Derive_Piece(Piece_Source& p) {
     for (int j = i + 1; j < 4; ++j)
       for (auto& r : p.Routes) {
         if (r.A != i || r.B != j) continue;
-        if (!connu[i]) erreur("route " + std::to_string(i) + "-" + std::to_string(j) +
-                              " starts from an end that is neither end 0, fixed nor reached");
+        if (!connu[i])
+          erreur("route " + std::to_string(i) + "-" + std::to_string(j) +
+                 " starts from an end that is neither end 0, fixed nor reached");
         if (donne[i]) {
           r.Rotation = entree[i];
         } else {

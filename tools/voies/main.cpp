@@ -3,7 +3,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "app/Texte_Fichier.h"
+#include "base/Texte_Fichier.h"
 #include "voies/Catalogue_Source.h"
 
 int main(int argc, char** argv) {

@@ -1,3 +1,0 @@
-#include "app/Objets_Fixes.h"
-
-Etat_Objets_Fixes Objets_Fixes;

@@ -1,0 +1,3 @@
+#include "base/Etat.h"
+
+Etat_Application App;

@@ -1,0 +1,42 @@
+// Application-wide state that start-up creates and the other subsystems read. All of
+// the program's state is global for the run; it is grouped in a few plain structs,
+// each with one program-wide instance, so that a test can start from a fresh state by
+// assigning a default-made value (App = Etat_Application{}).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "base/Regles.h"
+
+struct Etat_Application {
+  // Parameters (parameters window); not saved between runs.
+  int16_t Elevation_Active = VRAI;
+  int16_t Elevation_Niveau = 5;
+  int16_t Catenaire_Visible = VRAI;
+  int16_t Sens_Inverse = FAUX;
+  // The settings file must be written at shut-down.
+  int16_t Parametres_Modifies = FAUX;
+
+  // Saved in the settings file.
+  int16_t Pas_Texture_Dynamique = FAUX;
+  std::array<std::string, 4> Fichiers_Recents;
+
+  // Degrees to radians, single precision.
+  float Deg_Rad = 3.1415927f / 180.0f;
+
+  // Plan camera of editing mode, layout units.
+  float Plan_X = 0, Plan_Y = 500, Plan_Z = 0;
+  int16_t Plan_Champ = 250;
+
+  std::string Nom_Journal;   // empty: no log
+  std::string Fichier_Rail;  // chosen track catalogue
+  int16_t Mode_Vue = 0;      // camera mode 0..3
+  int16_t Mode_Saisie = 0;   // 0 editing, 1 viewing
+};
+
+extern Etat_Application App;
+
+// The data folder, relative to the working directory.
+inline constexpr const char* Dossier_Donnees = ".\\Vorbel\\";

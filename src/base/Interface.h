@@ -1,0 +1,60 @@
+// The one road from the program's logic to its windows: message boxes, file dialogs,
+// the input box, and the enabled, visible, checked, value and caption states of the
+// controls. The Qt shell implements it; tests install a scripted double. Controls are
+// named as in the program's windows: "ModeSaisie(1)", "MENU_Coller", "Principale".
+#pragma once
+
+#include <string>
+#include <vector>
+
+enum class Icone { Aucune, Question, Avertissement, Information, Critique };
+enum class Boutons { OK, OK_Annuler, Reessayer_Annuler, Oui_Non };
+enum class Reponse { OK, Annuler, Reessayer, Oui, Non };
+
+struct Demande_Fichier {
+  std::string Titre;
+  std::string Nom_Initial;
+  std::string Filtre;   // "description (*.res)|*.res"
+  int Mode = 0;         // 0 open, 1 save
+  std::string Dossier;  // the folder the dialog starts in
+};
+
+class Interface_Fenetres {
+ public:
+  virtual ~Interface_Fenetres() = default;
+
+  virtual Reponse Message(const std::string& texte, Boutons boutons, Icone icone,
+                          const std::string& titre) = 0;
+  // The chosen file as an absolute path, or empty when nothing was chosen.
+  virtual std::string Dialogue_Fichier(const Demande_Fichier& demande) = 0;
+  // False when the user cancelled; the answer is then empty.
+  virtual bool Boite_Saisie(const std::string& invite, const std::string& titre, const std::string& defaut,
+                            std::string& reponse) = 0;
+
+  virtual void Active(const std::string& controle, bool actif) = 0;
+  virtual void Visible(const std::string& controle, bool visible) = 0;
+  virtual void Coche(const std::string& controle, bool coche) = 0;
+  virtual void Valeur(const std::string& controle, int valeur) = 0;
+  virtual void Legende(const std::string& controle, const std::string& texte) = 0;
+  // Replaces every entry of a list or drop-down list; no entry is selected afterwards.
+  // The selected entry is set with Valeur (its position, -1 for none).
+  virtual void Liste(const std::string& controle, const std::vector<std::string>& entrees) {
+    (void)controle, (void)entrees;
+  }
+
+  // Opens a window by its name ("Driver", "Lancement", "Parametres", "frmAbout", "Vue");
+  // a modal one returns only once it is closed again.
+  virtual void Montre_Fenetre(const std::string& fenetre, bool modal) { (void)fenetre, (void)modal; }
+  // Closes a window (the main window "Principale" included, which runs the shut-down).
+  virtual void Ferme_Fenetre(const std::string& fenetre) { (void)fenetre; }
+
+  // Lets every pending window event run once.
+  virtual void Traite_Evenements() = 0;
+  // Ends the program at once, without the shut-down sequence.
+  [[noreturn]] virtual void Termine() = 0;
+};
+
+// The program-wide interface; a silent one (every message answered with its first
+// button, no file chosen, controls ignored) until another is installed.
+Interface_Fenetres& UI();
+void Installe_Interface(Interface_Fenetres* ui);  // nullptr puts the silent one back

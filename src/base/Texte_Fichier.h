@@ -1,0 +1,79 @@
+// Text files of the program: single-byte code page (Windows-1252) on disk, UTF-8 in
+// memory; CR LF written, CR LF or LF read; paths written with backslashes.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+std::string Cp1252_Vers_Utf8(const std::string& octets);
+// Characters the code page lacks become "?".
+std::string Utf8_Vers_Cp1252(const std::string& texte);
+
+// A path as the data files write it (".\Vorbel\Local\", relative to the working
+// directory) turned into one this system opens. Backslashes separate folders. When
+// the exact path does not exist, a folder or file that differs only in letter case
+// is taken instead.
+std::filesystem::path Chemin_Natif(const std::string& chemin);
+
+// Reads a text file item by item, as the catalogues and layouts are read, or line by
+// line. Items are separated by commas or line ends; blanks before an item are
+// skipped; a text item may be enclosed in double quotes (then it may hold commas); a
+// number ends at a comma, blank or line end. Reading past the end or a number item
+// that is not a number sets the error state: the first problem is kept, with its line.
+class Lecteur_Texte {
+ public:
+  Lecteur_Texte() = default;
+  // Reads the whole file; false when it cannot be read.
+  bool Ouvre(const std::filesystem::path& chemin);
+  void Depuis_Texte(const std::string& contenu_utf8);
+
+  bool Fin() const;                                           // nothing but blanks and line ends is left
+  bool Fin_Fichier() const { return pos_ >= texte_.size(); }  // every byte read
+  std::string Lit_Texte();
+  double Lit_Nombre();
+  float Lit_Single() { return static_cast<float>(Lit_Nombre()); }
+  int16_t Lit_Entier();  // a whole number, rounded to 16 bits; out of range is an error
+  int16_t Lit_Arrondi() { return Lit_Entier(); }
+  std::string Lit_Ligne();  // the rest of the current line, its line end consumed
+
+  bool Erreur() const { return !erreur_.empty(); }
+  const std::string& Message_Erreur() const { return erreur_; }
+  void Signale(const std::string& probleme);  // keeps the first problem only
+  int Ligne_Courante() const;
+
+ private:
+  void saute_blancs();
+  void consomme_separateur();
+  std::string texte_;
+  size_t pos_ = 0;
+  std::string erreur_;
+};
+
+// Builds a text file in memory, line by line, and writes it in the code page with
+// CR LF line ends.
+class Ecrivain_Texte {
+ public:
+  Ecrivain_Texte& operator<<(const std::string& s) {
+    courant_ += s;
+    return *this;
+  }
+  void Fin_Ligne() {
+    lignes_ += courant_ + "\r\n";
+    courant_.clear();
+  }
+  void Ligne(const std::string& s) {
+    *this << s;
+    Fin_Ligne();
+  }
+  std::string Octets() const { return Utf8_Vers_Cp1252(lignes_ + courant_); }
+
+ private:
+  std::string lignes_, courant_;
+};
+
+// Writes the bytes to a temporary file beside the target and renames it over the
+// target only once everything was written, so a failed write never destroys the
+// previous file. Returns an empty text on success, else what went wrong.
+std::string Ecrit_Fichier_Sur(const std::filesystem::path& cible, const std::string& octets);

@@ -1,0 +1,83 @@
+// Visuals: mesh builders and meshes both hold a list of vertices (position and
+// texture coordinates) and faces (vertex indices, colour, texture). One face as a
+// handle, and the mesh.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/Maths.h"
+#include "engine/Moteur_Fwd.h"
+
+struct Sommet {
+  Vecteur p;
+  float u = 0, v = 0;
+};
+
+struct Donnees_Face {
+  std::vector<int32_t> indices;
+  uint32_t couleur = 0xFFFFFFFF;
+  std::shared_ptr<Texture> texture;
+};
+
+struct Geometrie {
+  std::vector<Sommet> sommets;
+  std::vector<Donnees_Face> faces;
+  bool perspective = false;
+  void Ajoute(const Geometrie& g, const Matrice& m);  // appends g's faces carried by m
+  Boite Box() const;                                  // all zero when empty
+};
+
+class Visual {
+ public:
+  virtual ~Visual() = default;
+  const Geometrie& Geometry() const { return g_; }
+  // Changes with every change of the geometry (for the renderers' caches).
+  uint64_t Revision() const { return revision_; }
+  uint64_t Id() const { return id_; }
+  Boite GetBox() const { return g_.Box(); }
+  int32_t GetFaceCount() const { return int32_t(g_.faces.size()); }
+  int32_t GetVertexCount() const { return int32_t(g_.sommets.size()); }
+
+ protected:
+  Geometrie& Modifie() {
+    ++revision_;
+    return g_;
+  }
+  Geometrie g_;
+
+ private:
+  uint64_t revision_ = 1;
+  uint64_t id_ = Nouvel_Id();
+  static uint64_t Nouvel_Id();
+  friend class MeshBuilder;
+};
+
+// One face of a mesh builder, as AddFaces returns it.
+class Face {
+ public:
+  Face(MeshBuilder* builder, int32_t index) : b_(builder), i_(index) {}
+  void SetColor(uint32_t couleur);
+  void SetColorRGB(float r, float g, float b) { SetColor(CreateColorRGB(r, g, b)); }
+  void SetTexture(std::shared_ptr<Texture> t);
+  // Texture coordinates of the face's vertex number sommet (0 = first of the face).
+  void SetTextureCoordinates(int32_t sommet, float u, float v);
+  uint32_t GetColor() const;
+  std::shared_ptr<Texture> GetTexture() const;
+  int32_t GetVertexCount() const;
+  int32_t Index() const { return i_; }
+
+ private:
+  MeshBuilder* b_;
+  int32_t i_;
+};
+
+class Mesh : public Visual {
+ public:
+  Mesh() = default;
+  explicit Mesh(Geometrie g) { g_ = std::move(g); }
+  void Scale(float sx, float sy, float sz);
+  void Translate(float tx, float ty, float tz);
+};

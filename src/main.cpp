@@ -1,8 +1,0 @@
-#include <QApplication>
-
-#include "app/qt/Application.h"
-
-int main(int argc, char** argv) {
-  QApplication a(argc, argv);
-  return Lance_Vorbel(a);
-}

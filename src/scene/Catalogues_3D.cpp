@@ -1,0 +1,46 @@
+#include "scene/Catalogues_3D.h"
+
+#include "config/Catalogues.h"
+#include "engine/ClassDirectX.h"
+#include "engine/Objet_Wall.h"
+
+namespace {
+
+// An object in scene units; when it cannot be loaded the loader says so and the
+// mesh stays empty.
+std::shared_ptr<MeshBuilder> Charge_Reduit(const std::string& fichier, Boite* box = nullptr) {
+  auto b = Charge_Objet(fichier);
+  if (box) *box = b->GetBox();
+  b->ScaleMesh(0.01f, 0.01f, 0.01f);
+  return b;
+}
+
+}  // namespace
+
+void Charge_Wagons() {
+  std::vector<ModeleWagon> wagons = Lit_Fichier_Wagons();
+  for (size_t i = 1; i < wagons.size(); ++i) {
+    ModeleWagon& w = wagons[i];
+    w.Mesh_Caisse = Charge_Reduit(w.Fichier_Caisse);
+    if (!w.Fichier_Bogie.empty()) w.Mesh_Bogie = Charge_Reduit(w.Fichier_Bogie);
+  }
+  Catalogues.Catalogue_Wagons = std::move(wagons);
+}
+
+void Charge_Decors() {
+  std::vector<ModeleDecor> decors = Lit_Fichier_Decors();
+  decors[0].Mesh_Objet = DirectX_Partage().dxD3Drm->CreateMeshBuilder();
+  for (size_t i = 1; i < decors.size(); ++i) {
+    ModeleDecor& d = decors[i];
+    Boite box;
+    d.Mesh_Objet = Charge_Reduit(d.Fichier_Objet, &box);
+    d.Boite_Min = box.min;
+    d.Boite_Max = box.max;
+  }
+  Catalogues.Catalogue_Decors = std::move(decors);
+}
+
+void Libere_Catalogues() {
+  for (auto& w : Catalogues.Catalogue_Wagons) w.Mesh_Caisse = w.Mesh_Bogie = nullptr;
+  for (auto& d : Catalogues.Catalogue_Decors) d.Mesh_Objet = nullptr;
+}

@@ -1,0 +1,3 @@
+#include "scene/Objets_Fixes.h"
+
+Etat_Objets_Fixes Objets_Fixes;

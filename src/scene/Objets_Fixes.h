@@ -1,0 +1,25 @@
+// The fixed 3D objects that start-up loads from the object files and every scene
+// shares: the sleepers, the buffer stop, the catenary mast, the wheel, the selection
+// markers, the switch marker, the coupling and the grass texture. They are held here
+// with forward declarations only, so that any subsystem may read them.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "engine/Moteur_Fwd.h"
+
+struct Etat_Objets_Fixes {
+  // Traverse, Traverse light, Traverse couche 0, 1 and 2.
+  std::array<std::shared_ptr<MeshBuilder>, 5> Traverses;
+  std::shared_ptr<MeshBuilder> Mesh_Heurtoir;
+  std::shared_ptr<MeshBuilder> Mesh_Catenaire;
+  std::shared_ptr<MeshBuilder> Mesh_Roue;
+  // Red, green and blue.
+  std::array<std::shared_ptr<MeshBuilder>, 3> Mesh_Selection;
+  std::shared_ptr<MeshBuilder> Mesh_Aiguille;
+  std::shared_ptr<MeshBuilder> Mesh_Attele;
+  std::shared_ptr<Texture> Texture_Verdure;
+};
+
+extern Etat_Objets_Fixes Objets_Fixes;

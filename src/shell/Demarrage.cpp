@@ -1,0 +1,153 @@
+#include "shell/Demarrage.h"
+
+#include <chrono>
+
+#include "base/Etat.h"
+#include "base/Fichiers.h"
+#include "base/Interface.h"
+#include "base/Regles.h"
+#include "config/Catalogues.h"
+#include "config/Reglages.h"
+#include "config/Textes.h"
+#include "engine/ClassDirectX.h"
+#include "engine/Objet_Wall.h"
+#include "layout/Fichier_Reseau.h"
+#include "layout/Reseau.h"
+#include "scene/Catalogues_3D.h"
+#include "scene/Objets_Fixes.h"
+#include "scene/Voies_3D.h"
+#include "shell/Fenetres_Shell.h"
+#include "sound/Son.h"
+#include "track/Catalogue_Voies.h"
+
+namespace {
+
+// A steady clock: the loading time stays right when the run crosses midnight or the
+// system clock is set meanwhile.
+double Horloge() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+bool g_arrete = false;
+
+// The fixed objects in their loading order, and whether each is scaled to scene units.
+struct Objet_Fixe {
+  std::shared_ptr<MeshBuilder>* Mesh;
+  const char* Fichier;
+  bool Reduit;
+};
+
+void Charge_Objets_Fixes() {
+  auto& o = Objets_Fixes;
+  const Objet_Fixe table[] = {
+      {&o.Traverses[0], "Traverse.wall", false},
+      {&o.Traverses[1], "Traverse light.wall", false},
+      {&o.Traverses[2], "Traverse couche 0.wall", false},
+      {&o.Traverses[3], "Traverse couche 1.wall", false},
+      {&o.Traverses[4], "Traverse couche 2.wall", false},
+      {&o.Mesh_Heurtoir, "Heurtoir.wall", false},
+      {&o.Mesh_Catenaire, "Catenaire.wall", true},
+      {&o.Mesh_Roue, "Roue2.wall", true},
+      {&o.Mesh_Selection[0], "Selection rouge.wall", true},
+      {&o.Mesh_Selection[1], "Selection vert.wall", true},
+      {&o.Mesh_Selection[2], "Selection bleu.wall", true},
+      {&o.Mesh_Aiguille, "Aiguille.wall", true},
+      {&o.Mesh_Attele, "Attele.wall", true},
+  };
+  const std::string dossier = std::string(Dossier_Donnees) + "Textures\\";
+  for (const auto& t : table) {
+    *t.Mesh = Charge_Objet(dossier + t.Fichier);
+    if (t.Reduit) (*t.Mesh)->ScaleMesh(0.01f, 0.01f, 0.01f);
+  }
+  // Without its grass texture the ground is drawn plain.
+  try {
+    o.Texture_Verdure = DirectX_Partage().Load_Texture(dossier + "Verdure.bmp");
+  } catch (const Erreur_Moteur& e) {
+    UI().Message(std::string("The grass texture could not be loaded:\r") + e.what(), Boutons::OK,
+                 Icone::Avertissement, "Vorbel");
+  }
+}
+
+}  // namespace
+
+double (*Heure_Secondes)() = Horloge;
+
+void Principale_Load() {
+  g_arrete = false;
+  // The main window's part in loading and new layouts.
+  Etapes_Reseau.Mode_Edition = Choisit_Mode_Edition;
+  Etapes_Reseau.Mode_Vue_Plein_Ecran = Choisit_Mode_Vue_Plein_Ecran;
+
+  Ouvre_Journal("Vorbel.log", VRAI);
+  Ecrit_Journal(0, "Lancement application");
+
+  App.Elevation_Niveau = 5;
+  App.Deg_Rad = 3.1415927f / 180.0f;
+  App.Elevation_Active = VRAI;
+  App.Catenaire_Visible = VRAI;
+
+  // The view window's context menu, never part of the menu bar.
+  UI().Visible("MENU_Vue", false);
+
+  Charge_Ini();
+
+  // Language, 3D device and track catalogue; the dialog closes only through OK.
+  UI().Montre_Fenetre("Driver", true);
+
+  UI().Montre_Fenetre("Lancement", false);
+  UI().Traite_Evenements();
+
+  const int P = Langue.Index_Principale;
+  UI().Legende("FMode", Textes(P));
+  UI().Legende("ModeSaisie(0)", Textes(P + 1));
+  UI().Legende("ModeSaisie(1)", Textes(P + 2));
+
+  const double debut = Heure_Secondes();
+
+  // Sound, with the rolling noise as sound 1.
+  Cree_Son(0);
+
+  Ecrit_Journal(0, "Charge les Wall de base");
+  Charge_Objets_Fixes();
+
+  Vide_Reseau();
+
+  // The track catalogue and the meshes and plan pictures of its piece types.
+  Ecrit_Journal(0, "Charge les voies");
+  Charge_Rail(App.Fichier_Rail);
+  Construit_Voies();
+
+  // The wagon and decor catalogues with their meshes.
+  Ecrit_Journal(0, "Charge les wagons");
+  Charge_Wagons();
+  Ecrit_Journal(0, "Charge les décors");
+  Charge_Decors();
+
+  App.Plan_Champ = 250;
+  App.Plan_Y = 500;
+  App.Plan_X = 0;
+  App.Plan_Z = 0;
+
+  const double fin = Heure_Secondes();
+  UI().Ferme_Fenetre("Lancement");
+  UI().Traite_Evenements();
+
+  Ecrit_Journal(Arrondi16(fin - debut), "Lancement de l'application");
+
+  UI().Montre_Fenetre("Vue", false);
+}
+
+void Principale_Unload() {
+  if (g_arrete) return;
+  g_arrete = true;
+  if (Est_Vrai(App.Parametres_Modifies)) Sauve_Ini();
+  // Every piece type's meshes and plan pictures, then the selection markers, the
+  // wagon and decor meshes, and the other fixed objects.
+  Libere_Voies();
+  Objets_Fixes.Mesh_Selection = {};
+  Libere_Catalogues();
+  Objets_Fixes = Etat_Objets_Fixes{};
+  Libere_DirectX_Partage();
+  Libere_Son();
+}

@@ -1,0 +1,145 @@
+#include "shell/Dialogue_Driver.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "base/Etat.h"
+#include "base/Fichiers.h"
+#include "base/Interface.h"
+#include "base/Texte_Fichier.h"
+#include "config/Textes.h"
+#include "engine/ClassDirectX.h"
+
+Etat_Driver Driver_Etat;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Finit_Par(const std::string& nom, const std::string& fin) {
+  if (nom.size() < fin.size()) return false;
+  return std::equal(
+      fin.begin(), fin.end(), nom.end() - static_cast<std::ptrdiff_t>(fin.size()), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+      });
+}
+
+}  // namespace
+
+std::vector<std::string> Noms_Fichiers(const std::string& dossier, const std::string& extension) {
+  std::vector<std::string> noms;
+  std::error_code ec;
+  for (fs::directory_iterator it(Chemin_Natif(dossier), ec), fin; !ec && it != fin; it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    std::string nom = it->path().filename().string();
+    if (nom.size() > extension.size() && Finit_Par(nom, extension))
+      noms.push_back(nom.substr(0, nom.size() - extension.size()));
+  }
+  std::sort(noms.begin(), noms.end());
+  return noms;
+}
+
+void Driver_Load() {
+  auto& d = Driver_Etat;
+  d = Etat_Driver{};
+  UI().Coche("ModeTexture", Est_Vrai(App.Pas_Texture_Dynamique));
+  d.Langues = Noms_Fichiers(".\\Vorbel\\Local\\", ".txt");
+  UI().Liste("ListeLangue", d.Langues);
+  d.Rails = Noms_Fichiers("Vorbel\\", ".rail");
+  UI().Liste("ListeRail", d.Rails);
+}
+
+void ListeLangue_Click(int entree) {
+  auto& d = Driver_Etat;
+  d.Langue_Choisie = entree >= 0 && entree < static_cast<int>(d.Langues.size()) ? entree : -1;
+  if (d.Langue_Choisie >= 0) UI().Visible("Suivant", true);
+}
+
+void ListeDriver_Click(int entree) {
+  auto& d = Driver_Etat;
+  d.Peripherique = entree >= 0 && entree < static_cast<int>(d.Peripheriques.size()) ? entree : -1;
+  UI().Visible("Suivant", d.Peripherique > 0);
+}
+
+void ListeRail_Click(int entree) {
+  auto& d = Driver_Etat;
+  d.Rail = entree >= 0 && entree < static_cast<int>(d.Rails.size()) ? entree : -1;
+  if (d.Rail >= 0) UI().Visible("OK", true);
+}
+
+void ModeTexture_Click(bool coche) {
+  App.Pas_Texture_Dynamique = Drapeau(coche);
+  App.Parametres_Modifies = VRAI;
+}
+
+void Suivant_Click() {
+  auto& d = Driver_Etat;
+  if (d.Page == 0) {
+    if (d.Langue_Choisie < 0) return;
+    UI().Visible("ListeLangue", false);
+    UI().Visible("Precedent", true);
+    UI().Visible("Suivant", false);
+    UI().Visible("ListeDriver", true);
+    UI().Visible("ModeTexture", true);
+    d.Page = 1;
+    Charge_Langue(".\\Vorbel\\Local\\" + d.Langues[static_cast<size_t>(d.Langue_Choisie)] + ".txt");
+    const int D = Langue.Index_Driver;
+    UI().Legende("Driver", Textes(D + 2));
+    UI().Legende("OK", Textes(D + 1));
+    UI().Legende("ModeTexture", Textes(D + 3));
+    d.Peripheriques.assign(1, "<" + Textes(D) + ">");
+    // The shared rendering context is made by this first use.
+    for (const auto& p : DirectX_Partage().dxEnum) d.Peripheriques.push_back(p.Nom);
+    d.Peripherique = -1;
+    UI().Liste("ListeDriver", d.Peripheriques);
+  } else if (d.Page == 1) {
+    if (d.Peripherique <= 0) return;
+    UI().Visible("ListeRail", true);
+    UI().Visible("Suivant", false);
+    UI().Visible("ListeDriver", false);
+    d.Page = 2;
+  }
+}
+
+void Precedent_Click() {
+  auto& d = Driver_Etat;
+  // ">>" waits for a new choice on the page shown again: left visible, it would go on
+  // with no entry selected.
+  if (d.Page == 1) {
+    UI().Visible("ListeLangue", true);
+    UI().Valeur("ListeLangue", -1);
+    d.Langue_Choisie = -1;
+    UI().Visible("Precedent", false);
+    UI().Visible("ListeDriver", false);
+    UI().Visible("ModeTexture", false);
+    UI().Visible("Suivant", false);
+    d.Page = 0;
+  } else if (d.Page == 2) {
+    UI().Visible("ListeRail", false);
+    UI().Valeur("ListeRail", -1);
+    d.Rail = -1;
+    UI().Visible("Precedent", true);
+    UI().Visible("ListeDriver", true);
+    UI().Valeur("ListeDriver", -1);
+    d.Peripherique = -1;
+    UI().Visible("OK", false);
+    UI().Visible("Suivant", false);
+    d.Page = 1;
+  }
+}
+
+void OK_Click() {
+  auto& d = Driver_Etat;
+  if (d.Page != 2 || d.Peripherique <= 0 || d.Rail < 0) return;
+  auto& dx = DirectX_Partage();
+  dx.VideoDriver = static_cast<int16_t>(d.Peripherique);
+  if (static_cast<size_t>(d.Peripherique) <= dx.dxEnum.size()) {
+    const auto& p = dx.dxEnum[static_cast<size_t>(d.Peripherique) - 1];
+    Ecrit_Journal(dx.VideoDriver, p.Description);
+    Ecrit_Journal(dx.VideoDriver, p.Identifiant);
+    Ecrit_Journal(dx.VideoDriver, p.Nom);
+  }
+  App.Fichier_Rail = "Vorbel\\" + d.Rails[static_cast<size_t>(d.Rail)] + ".rail";
+  UI().Ferme_Fenetre("Driver");
+  UI().Traite_Evenements();
+}

@@ -1,0 +1,145 @@
+#include "shell/Fenetres_Shell.h"
+
+#include "base/Etat.h"
+#include "base/Interface.h"
+#include "base/Regles.h"
+#include "config/Textes.h"
+#include "engine/ClassDirectX.h"
+#include "shell/Version.h"
+#include "train/Train.h"
+
+Etat_A_Propos A_Propos;
+
+void RegleVitesse_Change(int valeur) { UI().Legende("VitesseRotatif", CStr(valeur)); }
+
+void ModeVue_Click(int index) {
+  if (index < 0 || index > 3) return;
+  App.Mode_Vue = static_cast<int16_t>(index);
+  UI().Visible("ChoixElement(0)", App.Mode_Vue != 0);
+  UI().Visible("ChoixElement(1)", App.Mode_Vue == 3);
+  UI().Visible("RegleRecul", App.Mode_Vue == 1);
+}
+
+void Choisit_Mode_Edition() {
+  UI().Coche("ModeSaisie(0)", true);
+  ModeSaisie_Click(0);
+}
+
+void Choisit_Mode_Vue_Plein_Ecran() {
+  UI().Coche("ModeVue(0)", true);
+  ModeVue_Click(0);
+}
+
+void ModeSaisie_Click(int index) {
+  if (index != 0 && index != 1) return;
+  App.Mode_Saisie = static_cast<int16_t>(index);
+  if (index == 1) {
+    if (Prepare_Visualisation() != Depart_Train::Pret) {
+      // Refused with its warning: back to editing.
+      Choisit_Mode_Edition();
+      return;
+    }
+    for (int i = 0; i < 4; ++i) UI().Active("ModeVue(" + std::to_string(i) + ")", true);
+    UI().Valeur("RegleVitesse", 0);
+    UI().Active("RegleVitesse", true);
+    UI().Legende("VitesseRotatif", "0");
+    UI().Active("RegleRecul", true);
+    for (int k = 0; k < 2; ++k) {
+      const std::string liste = "ChoixElement(" + std::to_string(k) + ")";
+      UI().Active(liste, true);
+      UI().Valeur(liste, 0);
+    }
+  } else {
+    for (int i = 0; i < 4; ++i) UI().Active("ModeVue(" + std::to_string(i) + ")", false);
+    UI().Active("RegleVitesse", false);
+    UI().Active("RegleRecul", false);
+    UI().Active("ChoixElement(0)", false);
+    UI().Active("ChoixElement(1)", false);
+  }
+  UI().Montre_Fenetre("Vue", false);
+}
+
+void MENU_Parametre_Click() { UI().Montre_Fenetre("Parametres", false); }
+void MENU_Visualisation_Click() { UI().Montre_Fenetre("Vue", false); }
+void MENU_Quitter_Click() { UI().Ferme_Fenetre("Principale"); }
+
+void MENU_A_Propos_Click() {
+  const int A = Langue.Index_A_Propos;
+  std::string version = Textes(A + 2) + "\r";
+  for (const char* l : Editeur_Adresse) version += std::string(l) + "\r";
+  version += Textes(A + 3) + ": " + Editeur_Telephone;
+  frmAbout_About(Textes(Langue.Index_Inventaire + 3) + ": " + Textes(Langue.Index_Principale + 3), Textes(A),
+                 version, Textes(A + 1));
+}
+
+void frmAbout_About(const std::string& nom, const std::string& description, const std::string& version,
+                    const std::string& avertissement) {
+  A_Propos = {nom, description, version, avertissement};
+  UI().Montre_Fenetre("frmAbout", true);
+}
+
+void frmAbout_Load() {
+  UI().Legende("frmAbout", A_Propos.Nom);
+  UI().Legende("lblTitle", Titre_Programme);
+  UI().Legende("lblDescription", A_Propos.Description);
+  UI().Legende("lblDisclaimer", A_Propos.Avertissement);
+  UI().Legende("lblVersion", A_Propos.Version + " " + Version_Texte());
+}
+
+void cmdOK_Click() { UI().Ferme_Fenetre("frmAbout"); }
+
+std::string Version_Texte() {
+  return std::to_string(Version_Majeure) + "." + std::to_string(Version_Mineure) + "." +
+         std::to_string(Version_Revision);
+}
+
+void Lancement_Load() {
+  UI().Legende("lblVersionProduit", "Version " + Version_Texte());
+  UI().Legende("lblTitreProduit", Titre_Programme);
+  UI().Legende("lblEditeur(0)", Editeur_Lignes[0]);
+  UI().Legende("lblEditeur(1)", Editeur_Lignes[1]);
+}
+
+void Lancement_KeyPress() { UI().Ferme_Fenetre("Lancement"); }
+
+std::string Legende_Niveau(int16_t niveau) { return Str(niveau * 10) + "%"; }
+
+void Parametres_Load() {
+  const int S = Langue.Index_Saisie_Train;
+  UI().Legende("Parametres", Textes(22));
+  UI().Legende("CElevation", Textes(S + 1));
+  UI().Legende("CCatenaire", Textes(S + 2));
+  UI().Legende("CSens", Textes(S + 3));
+  const bool relief = Est_Vrai(App.Elevation_Active);
+  UI().Coche("CElevation", relief);
+  UI().Active("SElevation", relief);
+  UI().Active("LElevation", relief);
+  UI().Valeur("SElevation", 10 - App.Elevation_Niveau);
+  UI().Legende("LElevation", Legende_Niveau(App.Elevation_Niveau));
+  UI().Coche("CCatenaire", Est_Vrai(App.Catenaire_Visible));
+  UI().Coche("CSens", Est_Vrai(App.Sens_Inverse));
+}
+
+void CElevation_Click(bool coche) {
+  App.Elevation_Active = Drapeau(coche);
+  UI().Active("SElevation", coche);
+  UI().Active("LElevation", coche);
+}
+
+void SElevation_Change(int valeur) {
+  if (valeur < 1 || valeur > 9) return;
+  App.Elevation_Niveau = static_cast<int16_t>(10 - valeur);
+  UI().Legende("LElevation", Legende_Niveau(App.Elevation_Niveau));
+}
+
+void CCatenaire_Click(bool coche) { App.Catenaire_Visible = Drapeau(coche); }
+void CSens_Click(bool coche) { App.Sens_Inverse = Drapeau(coche); }
+
+int16_t Fil_De_Fer_Coche = FAUX;
+
+void MENU_Fil_De_Fer_Click() {
+  ClassDirectX& dx = DirectX_Partage();
+  if (dx.dxDevice) dx.dxDevice->SetQuality(Est_Vrai(Fil_De_Fer_Coche) ? Qualite_Solide : Qualite_Fil_De_Fer);
+  Fil_De_Fer_Coche = Drapeau(!Est_Vrai(Fil_De_Fer_Coche));
+  UI().Coche("MENU_Fil_De_Fer", Est_Vrai(Fil_De_Fer_Coche));
+}

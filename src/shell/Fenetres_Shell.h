@@ -1,0 +1,56 @@
+// Handlers of the main window's own commands and of the parameters window, the splash
+// and the About box. The windows call them; they reach the controls through UI().
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Main window -------------------------------------------------------------------------
+
+// The main window's "Fil de fer" command (MENU_Fil_De_Fer): when the entry is checked,
+// the shared context's device goes back to solid drawing (quality 137), otherwise to
+// wireframe (73); then the check mark is inverted. It starts unchecked, matching the
+// solid quality of a new device.
+void MENU_Fil_De_Fer_Click();
+extern int16_t Fil_De_Fer_Coche;
+void RegleVitesse_Change(int valeur);
+void ModeVue_Click(int index);
+// The switch between editing (0) and viewing (1): the checks of a run and the state of
+// the controls that only serve during a run.
+void ModeSaisie_Click(int index);
+// The same as a click on ModeSaisie(0) or ModeVue(0): the button is selected too.
+void Choisit_Mode_Edition();
+void Choisit_Mode_Vue_Plein_Ecran();
+void MENU_Parametre_Click();
+void MENU_Visualisation_Click();
+void MENU_Quitter_Click();
+void MENU_A_Propos_Click();
+
+// About box ---------------------------------------------------------------------------
+
+struct Etat_A_Propos {
+  std::string Nom, Description, Version, Avertissement;
+};
+extern Etat_A_Propos A_Propos;
+
+// Fills the About box's texts and shows it modally; the window's icon is the main
+// window's.
+void frmAbout_About(const std::string& nom, const std::string& description, const std::string& version,
+                    const std::string& avertissement);
+void frmAbout_Load();
+void cmdOK_Click();
+
+// Splash ------------------------------------------------------------------------------
+
+void Lancement_Load();
+void Lancement_KeyPress();
+
+// Parameters window -------------------------------------------------------------------
+
+void Parametres_Load();
+void CElevation_Click(bool coche);
+void SElevation_Change(int valeur);
+void CCatenaire_Click(bool coche);
+void CSens_Click(bool coche);
+// The caption of LElevation for a level: " 50%".
+std::string Legende_Niveau(int16_t niveau);

@@ -1,0 +1,116 @@
+#include "shell/qt/Driver.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "shell/Dialogue_Driver.h"
+#include "shell/qt/Images.h"
+#include "shell/qt/Interface_Qt.h"
+
+namespace {
+
+QListWidget* Liste(const char* nom) {
+  auto* l = new QListWidget;
+  l->setObjectName(nom);
+  l->setSelectionMode(QAbstractItemView::SingleSelection);
+  return l;
+}
+
+int Ligne_Choisie(QListWidget* l) {
+  auto s = l->selectedItems();
+  return s.isEmpty() ? -1 : l->row(s.front());
+}
+
+// A button that keeps its place in the row while it is hidden.
+QPushButton* Bouton(const char* nom, const QString& texte) {
+  auto* b = new QPushButton(texte);
+  b->setObjectName(nom);
+  b->setMinimumWidth(80);
+  QSizePolicy p = b->sizePolicy();
+  p.setRetainSizeWhenHidden(true);
+  b->setSizePolicy(p);
+  b->setVisible(false);
+  return b;
+}
+
+}  // namespace
+
+Driver::Driver(Interface_Qt& ui, QWidget* parent)
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
+  setObjectName("Driver");
+  setWindowTitle("Driver");
+  setWindowIcon(Icone_Vorbel());
+  setModal(true);
+
+  auto* logo = new QLabel;
+  logo->setPixmap(Logo_Vorbel(64));
+  logo->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+
+  auto* langue = Liste("ListeLangue");
+  auto* peripherique = Liste("ListeDriver");
+  auto* rail = Liste("ListeRail");
+  peripherique->setVisible(false);
+  rail->setVisible(false);
+  auto* texture = new QCheckBox("Pas de texture dynamique");
+  texture->setObjectName("ModeTexture");
+  QSizePolicy pt = texture->sizePolicy();
+  pt.setRetainSizeWhenHidden(true);
+  texture->setSizePolicy(pt);
+  texture->setVisible(false);
+  auto* precedent = Bouton("Precedent", "<<");
+  auto* suivant = Bouton("Suivant", ">>");
+  auto* ok = Bouton("OK", "OK");
+  ok->setDefault(true);
+
+  // The three lists share one place; the device list spans the whole dialog.
+  auto* g = new QGridLayout(this);
+  g->setContentsMargins(14, 14, 14, 12);
+  g->setHorizontalSpacing(14);
+  g->addWidget(logo, 0, 0);
+  g->addWidget(langue, 0, 1);
+  g->addWidget(rail, 0, 1);
+  g->addWidget(peripherique, 0, 0, 1, 2);
+  g->addWidget(texture, 1, 0, 1, 2);
+  auto* boutons = new QHBoxLayout;
+  boutons->addStretch(1);
+  boutons->addWidget(precedent);
+  boutons->addWidget(suivant);
+  boutons->addSpacing(12);
+  boutons->addWidget(ok);
+  g->addLayout(boutons, 2, 0, 1, 2);
+  g->setColumnStretch(1, 1);
+  g->setRowStretch(0, 1);
+
+  ui.Enregistre("Driver", this);
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{langue, peripherique, rail, texture, precedent, suivant, ok})
+    ui.Enregistre(w->objectName().toStdString(), w);
+
+  connect(langue, &QListWidget::itemSelectionChanged, [langue] { ListeLangue_Click(Ligne_Choisie(langue)); });
+  connect(peripherique, &QListWidget::itemSelectionChanged,
+          [peripherique] { ListeDriver_Click(Ligne_Choisie(peripherique)); });
+  connect(rail, &QListWidget::itemSelectionChanged, [rail] { ListeRail_Click(Ligne_Choisie(rail)); });
+  connect(texture, &QCheckBox::clicked, [](bool c) { ModeTexture_Click(c); });
+  connect(suivant, &QPushButton::clicked, [] { Suivant_Click(); });
+  connect(precedent, &QPushButton::clicked, [] { Precedent_Click(); });
+  connect(ok, &QPushButton::clicked, [] { OK_Click(); });
+
+  Driver_Load();
+
+  setFixedSize(460, 300);
+  if (QScreen* s = QGuiApplication::primaryScreen()) {
+    QRect r = s->availableGeometry();
+    move(r.center() - QPoint(width() / 2, height() / 2));
+  }
+}
+
+void Driver::closeEvent(QCloseEvent* e) { e->ignore(); }

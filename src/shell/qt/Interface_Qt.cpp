@@ -1,0 +1,224 @@
+#include "shell/qt/Interface_Qt.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QSignalBlocker>
+#include <cstdlib>
+
+QString Texte_Qt(const std::string& texte) {
+  QString t = QString::fromStdString(texte);
+  t.replace("\r\n", "\n");
+  t.replace('\r', '\n');
+  return t;
+}
+
+Interface_Qt::Interface_Qt() { Installe_Interface(this); }
+Interface_Qt::~Interface_Qt() { Installe_Interface(nullptr); }
+
+void Interface_Qt::Enregistre(const std::string& nom, QObject* objet) { controles_[nom] = objet; }
+
+QObject* Interface_Qt::Controle(const std::string& nom) const {
+  auto it = controles_.find(nom);
+  return it == controles_.end() ? nullptr : it->second.data();
+}
+
+void Interface_Qt::Enregistre_Fenetre(const std::string& nom, std::function<void(bool)> ouvre) {
+  fenetres_[nom] = std::move(ouvre);
+}
+
+QWidget* Interface_Qt::Parent() const {
+  if (QWidget* w = QApplication::activeModalWidget()) return w;
+  if (principale_ && principale_->isVisible()) return principale_;
+  return QApplication::activeWindow();
+}
+
+Reponse Interface_Qt::Message(const std::string& texte, Boutons boutons, Icone icone,
+                              const std::string& titre) {
+  QMessageBox b(Parent());
+  b.setWindowTitle(QString::fromStdString(titre));
+  b.setText(Texte_Qt(texte));
+  switch (icone) {
+    case Icone::Aucune:
+      b.setIcon(QMessageBox::NoIcon);
+      break;
+    case Icone::Question:
+      b.setIcon(QMessageBox::Question);
+      break;
+    case Icone::Avertissement:
+      b.setIcon(QMessageBox::Warning);
+      break;
+    case Icone::Information:
+      b.setIcon(QMessageBox::Information);
+      break;
+    case Icone::Critique:
+      b.setIcon(QMessageBox::Critical);
+      break;
+  }
+  switch (boutons) {
+    case Boutons::OK:
+      b.setStandardButtons(QMessageBox::Ok);
+      break;
+    case Boutons::OK_Annuler:
+      b.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+      break;
+    case Boutons::Reessayer_Annuler:
+      b.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
+      break;
+    case Boutons::Oui_Non:
+      b.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      break;
+  }
+  switch (b.exec()) {
+    case QMessageBox::Ok:
+      return Reponse::OK;
+    case QMessageBox::Retry:
+      return Reponse::Reessayer;
+    case QMessageBox::Yes:
+      return Reponse::Oui;
+    case QMessageBox::No:
+      return Reponse::Non;
+    default:
+      return Reponse::Annuler;
+  }
+}
+
+std::string Interface_Qt::Dialogue_Fichier(const Demande_Fichier& d) {
+  // "description (*.res)|*.res": the part before the bar is what the dialog shows, and
+  // Qt takes the pattern from its parentheses.
+  QString filtre = QString::fromStdString(d.Filtre.substr(0, d.Filtre.find('|')));
+  QString depart = QString::fromStdString(d.Dossier);
+  if (!d.Nom_Initial.empty()) depart += "/" + QString::fromStdString(d.Nom_Initial);
+  QString titre = QString::fromStdString(d.Titre);
+  QString choisi = d.Mode == 1 ? QFileDialog::getSaveFileName(Parent(), titre, depart, filtre)
+                               : QFileDialog::getOpenFileName(Parent(), titre, depart, filtre);
+  return choisi.toStdString();
+}
+
+bool Interface_Qt::Boite_Saisie(const std::string& invite, const std::string& titre,
+                                const std::string& defaut, std::string& reponse) {
+  bool ok = false;
+  QString t = QInputDialog::getText(Parent(), QString::fromStdString(titre), Texte_Qt(invite),
+                                    QLineEdit::Normal, QString::fromStdString(defaut), &ok);
+  reponse = ok ? t.toStdString() : std::string();
+  return ok;
+}
+
+void Interface_Qt::Active(const std::string& c, bool actif) {
+  QObject* o = Controle(c);
+  if (auto* a = qobject_cast<QAction*>(o))
+    a->setEnabled(actif);
+  else if (auto* w = qobject_cast<QWidget*>(o))
+    w->setEnabled(actif);
+}
+
+void Interface_Qt::Visible(const std::string& c, bool visible) {
+  QObject* o = Controle(c);
+  if (auto* a = qobject_cast<QAction*>(o))
+    a->setVisible(visible);
+  else if (auto* w = qobject_cast<QWidget*>(o))
+    w->setVisible(visible);
+}
+
+void Interface_Qt::Coche(const std::string& c, bool coche) {
+  QObject* o = Controle(c);
+  if (!o) return;
+  QSignalBlocker bloque(o);
+  if (auto* a = qobject_cast<QAction*>(o))
+    a->setChecked(coche);
+  else if (auto* b = qobject_cast<QAbstractButton*>(o))
+    b->setChecked(coche);
+  else if (auto* g = qobject_cast<QGroupBox*>(o))
+    g->setChecked(coche);
+}
+
+void Interface_Qt::Valeur(const std::string& c, int valeur) {
+  QObject* o = Controle(c);
+  if (!o) return;
+  QSignalBlocker bloque(o);
+  if (auto* s = qobject_cast<QAbstractSlider*>(o))
+    s->setValue(valeur);
+  else if (auto* l = qobject_cast<QListWidget*>(o)) {
+    l->setCurrentRow(valeur);
+    if (valeur < 0) l->clearSelection();
+  } else if (auto* cb = qobject_cast<QComboBox*>(o))
+    cb->setCurrentIndex(valeur);
+}
+
+void Interface_Qt::Legende(const std::string& c, const std::string& texte) {
+  const std::string suffixe = ".ToolTip";
+  if (c.size() > suffixe.size() && c.compare(c.size() - suffixe.size(), suffixe.size(), suffixe) == 0) {
+    QObject* o = Controle(c.substr(0, c.size() - suffixe.size()));
+    if (auto* a = qobject_cast<QAction*>(o))
+      a->setToolTip(Texte_Qt(texte));
+    else if (auto* w = qobject_cast<QWidget*>(o))
+      w->setToolTip(Texte_Qt(texte));
+    return;
+  }
+  QObject* o = Controle(c);
+  const QString t = Texte_Qt(texte);
+  if (auto* a = qobject_cast<QAction*>(o))
+    a->setText(t);
+  else if (auto* b = qobject_cast<QAbstractButton*>(o))
+    b->setText(t);
+  else if (auto* l = qobject_cast<QLabel*>(o))
+    l->setText(t);
+  else if (auto* g = qobject_cast<QGroupBox*>(o))
+    g->setTitle(t);
+  else if (auto* cb = qobject_cast<QComboBox*>(o))
+    cb->setPlaceholderText(t);
+  else if (auto* w = qobject_cast<QWidget*>(o))
+    w->setWindowTitle(t);
+}
+
+void Interface_Qt::Liste(const std::string& c, const std::vector<std::string>& entrees) {
+  QObject* o = Controle(c);
+  if (!o) return;
+  QSignalBlocker bloque(o);
+  QStringList l;
+  for (const auto& e : entrees) l << QString::fromStdString(e);
+  if (auto* lw = qobject_cast<QListWidget*>(o)) {
+    lw->clear();
+    lw->addItems(l);
+    lw->setCurrentRow(-1);
+  } else if (auto* cb = qobject_cast<QComboBox*>(o)) {
+    cb->clear();
+    cb->addItems(l);
+    cb->setCurrentIndex(-1);
+  }
+}
+
+void Interface_Qt::Montre_Fenetre(const std::string& f, bool modal) {
+  auto it = fenetres_.find(f);
+  if (it != fenetres_.end()) {
+    auto ouvre = it->second;  // the opener may register windows itself
+    ouvre(modal);
+    return;
+  }
+  if (auto* w = Controle_De<QWidget>(f)) {
+    w->show();
+    w->raise();
+  }
+}
+
+void Interface_Qt::Ferme_Fenetre(const std::string& f) {
+  QObject* o = Controle(f);
+  if (auto* d = qobject_cast<QDialog*>(o))
+    d->done(QDialog::Accepted);
+  else if (auto* w = qobject_cast<QWidget*>(o))
+    w->close();
+}
+
+void Interface_Qt::Traite_Evenements() { QApplication::processEvents(); }
+
+void Interface_Qt::Termine() { std::exit(EXIT_FAILURE); }

@@ -1,0 +1,61 @@
+// The windowing interface on Qt Widgets. Every window registers its controls under the
+// names the program's logic uses ("ModeSaisie(1)", "MENU_Coller", "Principale");
+// "NAME.ToolTip" addresses a control's tool tip. Setting a state from the logic never
+// runs the control's handler: the logic calls its handlers itself.
+#pragma once
+
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "base/Interface.h"
+
+class QObject;
+class QWidget;
+
+class Interface_Qt final : public Interface_Fenetres {
+ public:
+  Interface_Qt();
+  ~Interface_Qt() override;
+
+  // A control or window under its name; a later registration under the same name
+  // replaces it, and a destroyed object drops out by itself.
+  void Enregistre(const std::string& nom, QObject* objet);
+  QObject* Controle(const std::string& nom) const;
+  template <class T>
+  T* Controle_De(const std::string& nom) const {
+    return qobject_cast<T*>(Controle(nom));
+  }
+
+  // How a window is opened by its name.
+  void Enregistre_Fenetre(const std::string& nom, std::function<void(bool modal)> ouvre);
+
+  // The window that message boxes and dialogs belong to.
+  void Fenetre_Principale(QWidget* w) { principale_ = w; }
+
+  Reponse Message(const std::string& texte, Boutons boutons, Icone icone, const std::string& titre) override;
+  std::string Dialogue_Fichier(const Demande_Fichier& demande) override;
+  bool Boite_Saisie(const std::string& invite, const std::string& titre, const std::string& defaut,
+                    std::string& reponse) override;
+  void Active(const std::string& controle, bool actif) override;
+  void Visible(const std::string& controle, bool visible) override;
+  void Coche(const std::string& controle, bool coche) override;
+  void Valeur(const std::string& controle, int valeur) override;
+  void Legende(const std::string& controle, const std::string& texte) override;
+  void Liste(const std::string& controle, const std::vector<std::string>& entrees) override;
+  void Montre_Fenetre(const std::string& fenetre, bool modal) override;
+  void Ferme_Fenetre(const std::string& fenetre) override;
+  void Traite_Evenements() override;
+  [[noreturn]] void Termine() override;
+
+ private:
+  QWidget* Parent() const;
+  std::map<std::string, QPointer<QObject>> controles_;
+  std::map<std::string, std::function<void(bool)>> fenetres_;
+  QPointer<QWidget> principale_;
+};
+
+// Texts of the program, with a lone CR as line break, as Qt shows them.
+class QString;
+QString Texte_Qt(const std::string& texte);

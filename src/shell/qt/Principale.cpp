@@ -1,0 +1,273 @@
+#include "shell/qt/Principale.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "config/Textes.h"
+#include "engine/ClassDirectX.h"
+#include "layout/Fichier_Reseau.h"
+#include "shell/Demarrage.h"
+#include "shell/Fenetres_Shell.h"
+#include "shell/qt/Images.h"
+#include "shell/qt/Interface_Qt.h"
+#include "shell/qt/Parametres.h"
+#include "shell/qt/frmAbout.h"
+
+namespace {
+
+QString Nom_Indexe(const char* nom, int i) { return QString("%1(%2)").arg(nom).arg(i); }
+
+}  // namespace
+
+Principale::Principale(Interface_Qt& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
+  setObjectName("Principale");
+  setWindowTitle("Vorbel");
+  setWindowIcon(Icone_Vorbel());
+  ui_.Enregistre("Principale", this);
+  ui_.Fenetre_Principale(this);
+
+  zone_ = new QMdiArea(this);
+  zone_->setBackground(QColor(128, 128, 128));
+  setCentralWidget(zone_);
+
+  Construit_Menus();
+  Construit_Barre();
+
+  ui_.Enregistre_Fenetre("Vue", [this](bool) { Montre_Vue(); });
+  ui_.Enregistre_Fenetre("Parametres", [this](bool) { Montre_Parametres(); });
+  ui_.Enregistre_Fenetre("frmAbout", [this](bool) {
+    frmAbout a(ui_, windowIcon(), this);
+    a.exec();
+  });
+  resize(1024, 720);
+}
+
+void Principale::Construit_Menus() {
+  auto entree = [this](QMenu* m, const char* nom, const QString& texte) {
+    QAction* a = m->addAction(texte);
+    a->setObjectName(nom);
+    ui_.Enregistre(nom, a);
+    return a;
+  };
+  auto menu = [this](const char* nom, const QString& texte, bool barre = true) {
+    QMenu* m = barre ? menuBar()->addMenu(texte) : new QMenu(texte, this);
+    m->setObjectName(nom);
+    ui_.Enregistre(nom, m->menuAction());
+    return m;
+  };
+
+  QMenu* fichier = menu("MENU_Fichier", "Fichier");
+  connect(entree(fichier, "MENU_Nouveau", "Nouveau"), &QAction::triggered, [] { MENU_Nouveau(); });
+  connect(entree(fichier, "MENU_Charger", "Charger"), &QAction::triggered, [] { MENU_Charger(); });
+  connect(entree(fichier, "MENU_Enregistrer", "Enregistrer"), &QAction::triggered,
+          [] { MENU_Enregistrer(); });
+  connect(entree(fichier, "MENU_Visualisation", "Visualisation"), &QAction::triggered,
+          [] { MENU_Visualisation_Click(); });
+  connect(entree(fichier, "MENU_Parametre", "Paramêtres"), &QAction::triggered,
+          [] { MENU_Parametre_Click(); });
+  connect(entree(fichier, "MENU_Imprimantes", "Imprimantes"), &QAction::triggered, [this] {
+    // The printer setup; whatever it cannot do (no printer installed) is ignored.
+    QPrinter imprimante;
+    QPrintDialog d(&imprimante, this);
+    d.exec();
+  });
+  fichier->addSeparator();
+  for (int i = 0; i < 4; ++i) {
+    const std::string nom = Nom_Indexe("MENU_NomFichier", i).toStdString();
+    QAction* a = fichier->addAction(QString());
+    a->setObjectName(QString::fromStdString(nom));
+    a->setVisible(false);
+    ui_.Enregistre(nom, a);
+    connect(a, &QAction::triggered, [i] { MENU_NomFichier(i); });
+  }
+  QAction* moins1 = fichier->addSeparator();
+  moins1->setObjectName("MENU_Fichier_Moins1");
+  moins1->setVisible(false);
+  ui_.Enregistre("MENU_Fichier_Moins1", moins1);
+  connect(entree(fichier, "MENU_Quitter", "Quitter"), &QAction::triggered, [] { MENU_Quitter_Click(); });
+
+  QMenu* edition = menu("MENU_Edition", "Edition");
+  entree(edition, "MENU_Train", "Zazov");
+  const std::pair<const char*, const char*> presse[] = {
+      {"MENU_Couper", "Couper"}, {"MENU_Copier", "Copier"}, {"MENU_Coller", "Coller"}};
+  const QKeySequence touches[] = {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_C),
+                                  QKeySequence(Qt::CTRL | Qt::Key_V)};
+  for (int i = 0; i < 3; ++i) {
+    QAction* a = entree(edition, presse[i].first, presse[i].second);
+    a->setShortcut(touches[i]);
+    a->setEnabled(false);
+  }
+  entree(edition, "MENU_Inventaire", "Inventaire");
+  QAction* fil = entree(edition, "MENU_Fil_De_Fer", "Fil de fer");
+  fil->setCheckable(true);
+  // The handler sets the check mark itself.
+  connect(fil, &QAction::triggered, [fil] {
+    fil->setChecked(!fil->isChecked());
+    MENU_Fil_De_Fer_Click();
+  });
+
+  menu_vue_ = menu("MENU_Vue", "Menu Vue", false);
+  entree(menu_vue_, "VUE_Ajoute", "Ajoute");
+  entree(menu_vue_, "VUE_Supprime", "Supprime");
+  entree(menu_vue_, "VUE_Origine", "Origine");
+  entree(menu_vue_, "VUE_Rotation", "Rotation");
+
+  QMenu* aide = menu("MENU_Interrogation", "?");
+  connect(entree(aide, "MENU_A_Propos", "A propos"), &QAction::triggered, [] { MENU_A_Propos_Click(); });
+}
+
+void Principale::Construit_Barre() {
+  QToolBar* barre = addToolBar("Outils");
+  barre->setObjectName("Barre");
+  barre->setMovable(false);
+  barre->setFloatable(false);
+  barre->toggleViewAction()->setVisible(false);
+  setContextMenuPolicy(Qt::NoContextMenu);
+
+  auto* bande = new QWidget;
+  auto* h = new QHBoxLayout(bande);
+  h->setContentsMargins(4, 2, 4, 2);
+  h->setSpacing(8);
+
+  auto* fmode = new QGroupBox("Mode actuelle");
+  fmode->setObjectName("FMode");
+  ui_.Enregistre("FMode", fmode);
+  auto* hm = new QHBoxLayout(fmode);
+  hm->setContentsMargins(6, 2, 6, 4);
+  auto* groupe_saisie = new QButtonGroup(this);
+  const char* saisies[] = {"Edition", "Visu."};
+  for (int i = 0; i < 2; ++i) {
+    auto* b = new QPushButton(saisies[i]);
+    const std::string nom = Nom_Indexe("ModeSaisie", i).toStdString();
+    b->setObjectName(QString::fromStdString(nom));
+    b->setCheckable(true);
+    b->setMinimumWidth(72);
+    groupe_saisie->addButton(b, i);
+    connect(b, &QPushButton::clicked, [i] { ModeSaisie_Click(i); });
+    hm->addWidget(b);
+    ui_.Enregistre(nom, b);
+  }
+  groupe_saisie->button(0)->setChecked(true);
+  groupe_saisie->button(1)->setEnabled(false);
+  h->addWidget(fmode);
+
+  auto* vitesse = new QSlider(Qt::Horizontal);
+  vitesse->setObjectName("RegleVitesse");
+  vitesse->setRange(-40, 40);
+  vitesse->setValue(0);
+  vitesse->setTickPosition(QSlider::TicksBelow);
+  vitesse->setTickInterval(10);
+  vitesse->setFixedWidth(180);
+  ui_.Enregistre("RegleVitesse", vitesse);
+  auto* valeur = new QLabel("0");
+  valeur->setObjectName("VitesseRotatif");
+  valeur->setMinimumWidth(28);
+  valeur->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  ui_.Enregistre("VitesseRotatif", valeur);
+  connect(vitesse, &QSlider::valueChanged, [](int v) { RegleVitesse_Change(v); });
+  h->addWidget(vitesse);
+  h->addWidget(valeur);
+
+  auto* sep = new QFrame;
+  sep->setFrameShape(QFrame::VLine);
+  sep->setFrameShadow(QFrame::Sunken);
+  h->addWidget(sep);
+
+  const char* bulles[] = {"Plein écran", "Vue dessus", "A bord", "Poursuite"};
+  auto* groupe_vue = new QButtonGroup(this);
+  for (int i = 0; i < 4; ++i) {
+    auto* b = new QToolButton;
+    const std::string nom = Nom_Indexe("ModeVue", i).toStdString();
+    b->setObjectName(QString::fromStdString(nom));
+    b->setCheckable(true);
+    b->setIcon(Image_ModeVue(i));
+    b->setIconSize(QSize(24, 24));
+    b->setToolTip(bulles[i]);
+    b->setEnabled(false);
+    groupe_vue->addButton(b, i);
+    h->addWidget(b);
+    ui_.Enregistre(nom, b);
+    connect(b, &QToolButton::clicked, [i] { ModeVue_Click(i); });
+  }
+  groupe_vue->button(0)->setChecked(true);
+
+  auto* recul = new QSlider(Qt::Horizontal);
+  recul->setObjectName("RegleRecul");
+  recul->setRange(300, 2000);
+  recul->setValue(500);
+  recul->setFixedWidth(110);
+  recul->setVisible(false);
+  ui_.Enregistre("RegleRecul", recul);
+  h->addWidget(recul);
+
+  for (int k = 0; k < 2; ++k) {
+    auto* c = new QComboBox;
+    const std::string nom = Nom_Indexe("ChoixElement", k).toStdString();
+    c->setObjectName(QString::fromStdString(nom));
+    c->setPlaceholderText("Choix élément");
+    c->setMinimumWidth(150);
+    c->setVisible(false);
+    h->addWidget(c);
+    ui_.Enregistre(nom, c);
+  }
+  h->addStretch(1);
+  barre->addWidget(bande);
+}
+
+void Principale::Montre_Vue() {
+  if (!vue_) {
+    auto* affiche = new QWidget;
+    affiche->setObjectName("Affiche");
+    affiche->setAutoFillBackground(true);
+    QPalette p = affiche->palette();
+    p.setColor(QPalette::Window, Qt::black);
+    affiche->setPalette(p);
+    vue_ = zone_->addSubWindow(affiche, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    vue_->setObjectName("Vue");
+    // Until the main loop shows its frame rate there, the caption is the view's text.
+    const std::string& titre = Textes(Langue.Index_Vue);
+    vue_->setWindowTitle(titre.empty() ? QString("Vue du réseau") : QString::fromStdString(titre));
+    vue_->setWindowIcon(windowIcon());
+    ui_.Enregistre("Vue", vue_);
+    ui_.Enregistre("Affiche", affiche);
+    // The top-left corner of the client area, half the screen's width and height.
+    QSize ecran = (screen() ? screen()->size() : QSize(1280, 1024)) / 2;
+    vue_->setGeometry(0, 0, ecran.width(), ecran.height());
+  }
+  vue_->show();
+  zone_->setActiveSubWindow(vue_);
+}
+
+void Principale::Montre_Parametres() {
+  // A closed window is on its way out; a new one is made.
+  if (parametres_ && parametres_->isVisible()) {
+    zone_->setActiveSubWindow(parametres_);
+    return;
+  }
+  parametres_ = new Parametres(ui_);
+  zone_->addSubWindow(parametres_);
+  QSize t = parametres_->sizeHint();
+  parametres_->setFixedSize(t);
+  QRect r = zone_->viewport()->rect();
+  parametres_->move(std::max(0, r.width() - t.width() - 16), 16);
+  parametres_->show();
+}
+
+void Principale::closeEvent(QCloseEvent* e) {
+  Principale_Unload();
+  e->accept();
+}

@@ -1,0 +1,93 @@
+#include "base/Texte_Fichier.h"
+
+#include <gtest/gtest.h>
+
+#include "support/Dossier_Temp.h"
+
+TEST(CodePage, AllerEtRetour) {
+  const std::string utf8 = "Charge les décors – Paramêtres €";
+  std::string octets = Utf8_Vers_Cp1252(utf8);
+  EXPECT_EQ(octets,
+            "Charge les d\xE9"
+            "cors \x96 Param\xEAtres \x80");
+  EXPECT_EQ(Cp1252_Vers_Utf8(octets), utf8);
+  EXPECT_EQ(Utf8_Vers_Cp1252("漢"), "?");
+}
+
+TEST(LecteurTexte, ItemsSeparesParVirgulesEtFinsDeLigne) {
+  Lecteur_Texte l;
+  l.Depuis_Texte("2\r\n\"Courbe, R1\",C1,  168, 0 ,0.5\n  Droit ,-3\r\n");
+  EXPECT_EQ(l.Lit_Entier(), 2);
+  EXPECT_EQ(l.Lit_Texte(), "Courbe, R1");
+  EXPECT_EQ(l.Lit_Texte(), "C1");
+  EXPECT_FLOAT_EQ(l.Lit_Single(), 168);
+  EXPECT_FLOAT_EQ(l.Lit_Single(), 0);
+  EXPECT_FLOAT_EQ(l.Lit_Single(), 0.5);
+  EXPECT_EQ(l.Lit_Texte(), "Droit");
+  EXPECT_EQ(l.Lit_Entier(), -3);
+  EXPECT_TRUE(l.Fin());
+  EXPECT_FALSE(l.Erreur());
+}
+
+TEST(LecteurTexte, NombresSurUneLigneEtLigneVide) {
+  // A layout file: numbers separated by blanks, then an empty text line.
+  Lecteur_Texte l;
+  l.Depuis_Texte(" 2  0  0  0 \r\n\r\nS168\r\n 45,5\r\n");
+  for (int v : {2, 0, 0, 0}) EXPECT_EQ(l.Lit_Entier(), v);
+  EXPECT_EQ(l.Lit_Texte(), "");
+  EXPECT_EQ(l.Lit_Texte(), "S168");
+  EXPECT_EQ(l.Lit_Ligne(), " 45,5");
+  EXPECT_TRUE(l.Fin_Fichier());
+}
+
+TEST(LecteurTexte, ErreursGardentLaPremiere) {
+  struct {
+    const char* contenu;
+    const char* attendu;
+  } cas[] = {
+      {"12, abc, 4", "line 1: \"abc\" is not a number"},
+      {"1\r\n2\r\n", "line 3: the file ends early"},
+      {"40000", "out of range"},
+      {"nan", "is not a number"},
+  };
+  for (auto& c : cas) {
+    Lecteur_Texte l;
+    l.Depuis_Texte(c.contenu);
+    for (int i = 0; i < 3; ++i) l.Lit_Entier();
+    ASSERT_TRUE(l.Erreur()) << c.contenu;
+    EXPECT_NE(l.Message_Erreur().find(c.attendu), std::string::npos) << l.Message_Erreur();
+  }
+}
+
+TEST(LecteurTexte, LitLesOctetsDuCodePage) {
+  Dossier_Temp d;
+  d.ecrit(
+      "Vorbel/Local/Fran\xC3\xA7"
+      "ais.txt",
+      "Caract\xE8re\r\n");
+  Lecteur_Texte l;
+  ASSERT_TRUE(l.Ouvre(Chemin_Natif(".\\Vorbel\\Local\\Français.txt")));
+  EXPECT_EQ(l.Lit_Ligne(), "Caractère");
+}
+
+TEST(Chemins, BarresObliquesInversesEtCasse) {
+  Dossier_Temp d;
+  d.ecrit("Vorbel/Textures/Traverse light.wall", "x");
+  EXPECT_TRUE(std::filesystem::exists(Chemin_Natif(".\\Vorbel\\Textures\\Traverse light.wall")));
+  EXPECT_TRUE(std::filesystem::exists(Chemin_Natif(".\\vorbel\\textures\\TRAVERSE LIGHT.wall")));
+  EXPECT_FALSE(std::filesystem::exists(Chemin_Natif(".\\Vorbel\\Textures\\absent.wall")));
+}
+
+TEST(EcritureSure, RemplaceSeulementApresEcriture) {
+  Dossier_Temp d;
+  d.ecrit("a.res", "ancien");
+  Ecrivain_Texte e;
+  e.Ligne(" 1 ");
+  e.Ligne("décor");
+  EXPECT_EQ(Ecrit_Fichier_Sur(d.chemin() / "a.res", e.Octets()), "");
+  EXPECT_EQ(d.lit("a.res"),
+            " 1 \r\nd\xE9"
+            "cor\r\n");
+  // A target in a folder that does not exist fails and leaves nothing behind.
+  EXPECT_NE(Ecrit_Fichier_Sur(d.chemin() / "absent" / "b.res", "x"), "");
+}

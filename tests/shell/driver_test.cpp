@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "Donnees_Test.h"
+#include "base/Etat.h"
+#include "base/Fichiers.h"
+#include "config/Textes.h"
+#include "engine/ClassDirectX.h"
+#include "shell/Dialogue_Driver.h"
+#include "support/Interface_Test.h"
+
+namespace {
+
+struct Driver_Pages : ::testing::Test {
+  Dossier_Temp d;
+  Interface_Test ui;
+  void SetUp() override {
+    App = Etat_Application{};
+    Langue = Etat_Textes{};
+    Libere_DirectX_Partage();
+    Ecrit_Donnees(d);
+    Driver_Load();
+  }
+  bool Visible(const char* c) { return ui.controles[c].visible; }
+};
+
+}  // namespace
+
+TEST_F(Driver_Pages, ListesRempliesSansExtension) {
+  EXPECT_EQ(ui.controles["ListeLangue"].entrees, (std::vector<std::string>{"Alpha", "Zulu"}));
+  EXPECT_EQ(ui.controles["ListeRail"].entrees, (std::vector<std::string>{"Voie H0"}));
+  EXPECT_TRUE(ui.controles["ModeTexture"].coche_connu);
+  EXPECT_FALSE(ui.controles["ModeTexture"].coche);
+
+  App.Pas_Texture_Dynamique = VRAI;
+  std::filesystem::remove(d.chemin() / "Vorbel" / "Voie H0.rail");
+  Driver_Load();
+  EXPECT_TRUE(ui.controles["ModeTexture"].coche);
+  EXPECT_TRUE(ui.controles["ListeRail"].entrees.empty());
+}
+
+TEST_F(Driver_Pages, SuivantAttendUnChoix) {
+  ListeLangue_Click(-1);
+  EXPECT_FALSE(ui.controles["Suivant"].visible_connu);
+  Suivant_Click();  // nothing chosen: stays on the first page
+  EXPECT_EQ(Driver_Etat.Page, 0);
+
+  ListeLangue_Click(1);
+  EXPECT_TRUE(Visible("Suivant"));
+  Suivant_Click();
+  EXPECT_EQ(Driver_Etat.Page, 1);
+  EXPECT_FALSE(Visible("ListeLangue"));
+  EXPECT_TRUE(Visible("ListeDriver"));
+  EXPECT_TRUE(Visible("ModeTexture"));
+  EXPECT_TRUE(Visible("Precedent"));
+  EXPECT_FALSE(Visible("Suivant"));
+  EXPECT_EQ(ui.controles["Driver"].legende, "zulu titre");
+  EXPECT_EQ(ui.controles["OK"].legende, "zulu ok");
+  EXPECT_EQ(ui.controles["ModeTexture"].legende, "zulu texture");
+  EXPECT_EQ(ui.controles["MENU_Fichier"].legende, "zulu menu 1");
+  ASSERT_EQ(ui.controles["ListeDriver"].entrees.size(), 1 + DirectX_Partage().dxEnum.size());
+  EXPECT_EQ(ui.controles["ListeDriver"].entrees[0], "<zulu choisir>");
+
+  // The prompt is no device.
+  ListeDriver_Click(1);
+  EXPECT_TRUE(Visible("Suivant"));
+  ListeDriver_Click(0);
+  EXPECT_FALSE(Visible("Suivant"));
+  Suivant_Click();
+  EXPECT_EQ(Driver_Etat.Page, 1);
+}
+
+TEST_F(Driver_Pages, AllerRetourRechargeLaLangue) {
+  ListeLangue_Click(0);
+  Suivant_Click();
+  ListeDriver_Click(1);
+  Suivant_Click();
+  EXPECT_EQ(Driver_Etat.Page, 2);
+  EXPECT_TRUE(Visible("ListeRail"));
+  EXPECT_FALSE(Visible("ListeDriver"));
+  ListeRail_Click(0);
+  EXPECT_TRUE(Visible("OK"));
+
+  Precedent_Click();  // page 2 -> 1
+  EXPECT_EQ(Driver_Etat.Page, 1);
+  EXPECT_FALSE(Visible("ListeRail"));
+  EXPECT_FALSE(Visible("OK"));
+  EXPECT_FALSE(Visible("Suivant"));
+  EXPECT_EQ(ui.controles["ListeDriver"].valeur, -1);
+  EXPECT_EQ(ui.controles["ListeRail"].valeur, -1);
+  ListeDriver_Click(1);
+  Precedent_Click();  // page 1 -> 0: ">>" hidden again until a language is clicked
+  EXPECT_EQ(Driver_Etat.Page, 0);
+  EXPECT_TRUE(Visible("ListeLangue"));
+  EXPECT_FALSE(Visible("Suivant"));
+  EXPECT_FALSE(Visible("Precedent"));
+  EXPECT_FALSE(Visible("ModeTexture"));
+  EXPECT_EQ(ui.controles["ListeLangue"].valeur, -1);
+
+  d.ecrit("Vorbel/Local/Alpha.txt", Langue_Test("beta"));
+  ListeLangue_Click(0);
+  Suivant_Click();
+  EXPECT_EQ(ui.controles["Driver"].legende, "beta titre");
+  EXPECT_EQ(ui.controles["ListeDriver"].entrees[0], "<beta choisir>");
+}
+
+TEST_F(Driver_Pages, OKChoisitEtJournalise) {
+  Ouvre_Journal("Vorbel.log", VRAI);
+  ListeLangue_Click(0);
+  Suivant_Click();
+  ModeTexture_Click(true);
+  ModeTexture_Click(false);
+  EXPECT_EQ(App.Pas_Texture_Dynamique, FAUX);
+  EXPECT_EQ(App.Parametres_Modifies, VRAI);
+  ListeDriver_Click(1);
+  Suivant_Click();
+  OK_Click();  // no catalogue chosen yet
+  EXPECT_TRUE(ui.fenetres.empty());
+  ListeRail_Click(0);
+  OK_Click();
+  EXPECT_EQ(App.Fichier_Rail, "Vorbel\\Voie H0.rail");
+  EXPECT_EQ(DirectX_Partage().VideoDriver, 1);
+  EXPECT_EQ(ui.fenetres, (std::vector<std::string>{"-Driver"}));
+  EXPECT_GE(ui.evenements, 1);
+  std::string log = d.lit("Vorbel.log");
+  const auto liste = DirectX_Partage().dxEnum;
+  const auto& p = liste[0];
+  for (const auto& m : {p.Description, p.Identifiant, p.Nom})
+    EXPECT_NE(log.find(" 1 " + m + "\r\n"), std::string::npos) << m;
+}

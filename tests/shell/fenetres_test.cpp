@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "base/Etat.h"
+#include "config/Textes.h"
+#include "layout/Reseau.h"
+#include "shell/Fenetres_Shell.h"
+#include "support/Interface_Test.h"
+
+namespace {
+
+struct Fenetres : ::testing::Test {
+  Interface_Test ui;
+  void SetUp() override {
+    App = Etat_Application{};
+    Langue = Etat_Textes{};
+  }
+};
+
+}  // namespace
+
+TEST_F(Fenetres, NiveauDuRelief) {
+  Lit_Langue({"a",
+              "b",
+              "c",
+              "d",
+              "e",
+              "f",
+              "g",
+              "h",
+              "i",
+              "j",
+              "k",
+              "l",
+              "m",
+              "n",
+              "o",
+              "p",
+              "q",
+              "r",
+              "s",
+              "t",
+              "u",
+              "Paramètres",
+              "[SAISIE TRAIN]",
+              "Zazov",
+              "Relief",
+              "Caténaire",
+              "Sens"},
+             Langue);
+  Parametres_Load();
+  EXPECT_EQ(ui.controles["Parametres"].legende, "Paramètres");
+  EXPECT_EQ(ui.controles["CElevation"].legende, "Relief");
+  EXPECT_EQ(ui.controles["CCatenaire"].legende, "Caténaire");
+  EXPECT_EQ(ui.controles["CSens"].legende, "Sens");
+  EXPECT_EQ(ui.controles["SElevation"].valeur, 5);
+  EXPECT_EQ(ui.controles["LElevation"].legende, " 50%");
+  EXPECT_TRUE(ui.controles["CElevation"].coche);
+  EXPECT_TRUE(ui.controles["CCatenaire"].coche);
+  EXPECT_FALSE(ui.controles["CSens"].coche);
+
+  struct {
+    int barre;
+    int16_t niveau;
+    const char* legende;
+  } cas[] = {{1, 9, " 90%"}, {9, 1, " 10%"}, {4, 6, " 60%"}};
+  for (auto& c : cas) {
+    SElevation_Change(c.barre);
+    EXPECT_EQ(App.Elevation_Niveau, c.niveau);
+    EXPECT_EQ(ui.controles["LElevation"].legende, c.legende);
+  }
+
+  CElevation_Click(false);
+  EXPECT_EQ(App.Elevation_Active, FAUX);
+  EXPECT_FALSE(ui.controles["SElevation"].actif);
+  EXPECT_FALSE(ui.controles["LElevation"].actif);
+  EXPECT_EQ(App.Elevation_Niveau, 6);
+  // Reopened, the window shows the parameters as they were left.
+  Parametres_Load();
+  EXPECT_FALSE(ui.controles["CElevation"].coche);
+  EXPECT_FALSE(ui.controles["SElevation"].actif);
+  EXPECT_EQ(ui.controles["SElevation"].valeur, 4);
+
+  CCatenaire_Click(false);
+  CSens_Click(true);
+  EXPECT_EQ(App.Catenaire_Visible, FAUX);
+  EXPECT_EQ(App.Sens_Inverse, VRAI);
+}
+
+TEST_F(Fenetres, BoutonsDeCamera) {
+  struct {
+    int mode;
+    bool liste0, liste1, recul;
+  } cas[] = {
+      {3, true, true, false}, {1, true, false, true}, {2, true, false, false}, {0, false, false, false}};
+  for (auto& c : cas) {
+    ModeVue_Click(c.mode);
+    EXPECT_EQ(App.Mode_Vue, c.mode);
+    EXPECT_EQ(ui.controles["ChoixElement(0)"].visible, c.liste0) << c.mode;
+    EXPECT_EQ(ui.controles["ChoixElement(1)"].visible, c.liste1) << c.mode;
+    EXPECT_EQ(ui.controles["RegleRecul"].visible, c.recul) << c.mode;
+  }
+}
+
+TEST_F(Fenetres, Vitesse) {
+  for (auto [v, t] : {std::pair{-40, "-40"}, {0, "0"}, {7, "7"}}) {
+    RegleVitesse_Change(v);
+    EXPECT_EQ(ui.controles["VitesseRotatif"].legende, t);
+  }
+}
+
+TEST_F(Fenetres, APropos) {
+  Lit_Langue({"[PRINCIPALE]", "m", "e", "v", "About", "[INVENTAIRE]", "i", "p", "d", "Vorbel", "[A PROPOS]",
+              "Description", "Sans garantie", "Pour nous écrire :", "Téléphone"},
+             Langue);
+  ui.pendant_fenetre = [](const std::string&) { frmAbout_Load(); };
+  MENU_A_Propos_Click();
+  EXPECT_EQ(ui.fenetres, (std::vector<std::string>{"+frmAbout*"}));
+  EXPECT_EQ(ui.controles["frmAbout"].legende, "Vorbel: About");
+  EXPECT_EQ(ui.controles["lblTitle"].legende, "Vorbel");
+  EXPECT_EQ(ui.controles["lblDescription"].legende, "Description");
+  EXPECT_EQ(ui.controles["lblDisclaimer"].legende, "Sans garantie");
+  const std::string& v = ui.controles["lblVersion"].legende;
+  EXPECT_EQ(v.rfind("Pour nous écrire :\r", 0), 0u) << v;
+  EXPECT_NE(v.find("\rTéléphone: "), std::string::npos) << v;
+  EXPECT_EQ(v.substr(v.size() - 6), " 0.2.2");
+
+  Lancement_Load();
+  EXPECT_EQ(ui.controles["lblVersionProduit"].legende, "Version 0.2.2");
+  EXPECT_EQ(ui.controles["lblTitreProduit"].legende, "Vorbel");
+}
+
+TEST_F(Fenetres, VisualisationRefuseeSansTrain) {
+  Lit_Langue({"[PRINCIPALE]", "m", "e", "v", "a", "c", "s", "n", "Train vide", "Sans moteur"}, Langue);
+  Vide_Reseau();
+  ModeSaisie_Click(1);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].texte, "Train vide");
+  EXPECT_EQ(App.Mode_Saisie, 0);
+  EXPECT_TRUE(ui.controles["ModeSaisie(0)"].coche);
+  for (const char* c : {"ModeVue(0)", "ModeVue(3)", "RegleVitesse", "RegleRecul", "ChoixElement(1)"})
+    EXPECT_FALSE(ui.controles[c].actif) << c;
+  EXPECT_EQ(ui.fenetres.back(), "+Vue");
+}

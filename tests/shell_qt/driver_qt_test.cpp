@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QPushButton>
+
+#include "Application_Test.h"
+#include "base/Etat.h"
+#include "config/Textes.h"
+#include "shell/qt/Driver.h"
+#include "shell/qt/Interface_Qt.h"
+
+namespace {
+
+struct Driver_Qt : ::testing::Test {
+  Dossier_Temp d;
+  void SetUp() override {
+    Application_Test();
+    App = Etat_Application{};
+    Langue = Etat_Textes{};
+    Copie_Donnees_Livrees(d);
+  }
+};
+
+}  // namespace
+
+TEST_F(Driver_Qt, PagesDuDialogue) {
+  Interface_Qt ui;
+  Driver dlg(ui);
+  dlg.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+  auto* langues = ui.Controle_De<QListWidget>("ListeLangue");
+  auto* peripheriques = ui.Controle_De<QListWidget>("ListeDriver");
+  auto* rails = ui.Controle_De<QListWidget>("ListeRail");
+  auto* suivant = ui.Controle_De<QPushButton>("Suivant");
+  auto* precedent = ui.Controle_De<QPushButton>("Precedent");
+  auto* ok = ui.Controle_De<QPushButton>("OK");
+  auto* texture = ui.Controle_De<QCheckBox>("ModeTexture");
+  ASSERT_TRUE(langues && peripheriques && rails && suivant && precedent && ok && texture);
+
+  EXPECT_EQ(dlg.windowTitle(), "Driver");
+  EXPECT_TRUE(langues->isVisible());
+  for (QWidget* w : std::initializer_list<QWidget*>{peripheriques, rails, texture, precedent, suivant, ok})
+    EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+
+  Clique_Entree(langues, Ligne_De(langues, "English"));
+  EXPECT_TRUE(suivant->isVisible());
+  QTest::mouseClick(suivant, Qt::LeftButton);
+  EXPECT_EQ(dlg.windowTitle(), "Starting Vorbel");
+  EXPECT_EQ(texture->text(), "No dynamic textures");
+  EXPECT_FALSE(langues->isVisible());
+  EXPECT_TRUE(peripheriques->isVisible() && texture->isVisible() && precedent->isVisible());
+  EXPECT_FALSE(suivant->isVisible());
+  ASSERT_GE(peripheriques->count(), 2);
+  EXPECT_EQ(peripheriques->item(0)->text(), "<Choose a 3D device>");
+
+  // A device shows ">>"; the prompt entry hides it again.
+  Clique_Entree(peripheriques, 1);
+  EXPECT_TRUE(suivant->isVisible());
+  Clique_Entree(peripheriques, 0);
+  EXPECT_FALSE(suivant->isVisible());
+
+  // Back to the languages and forward in French: the language is loaded again.
+  QTest::mouseClick(precedent, Qt::LeftButton);
+  EXPECT_TRUE(langues->isVisible());
+  EXPECT_TRUE(langues->selectedItems().isEmpty());
+  EXPECT_FALSE(suivant->isVisible() || precedent->isVisible() || peripheriques->isVisible());
+  Clique_Entree(langues, Ligne_De(langues, "Français"));
+  QTest::mouseClick(suivant, Qt::LeftButton);
+  EXPECT_EQ(dlg.windowTitle(), "Démarrage de Vorbel");
+  EXPECT_EQ(peripheriques->item(0)->text(), "<Choisissez un périphérique 3D>");
+  EXPECT_EQ(ok->text(), "OK");
+
+  Clique_Entree(peripheriques, 1);
+  QTest::mouseClick(suivant, Qt::LeftButton);
+  EXPECT_TRUE(rails->isVisible());
+  EXPECT_FALSE(peripheriques->isVisible() || ok->isVisible());
+  Clique_Entree(rails, Ligne_De(rails, "Voie H0"));
+  EXPECT_TRUE(ok->isVisible());
+
+  // Page 2 back to 1: the catalogue choice and OK are gone, no device is selected.
+  QTest::mouseClick(precedent, Qt::LeftButton);
+  EXPECT_FALSE(rails->isVisible() || ok->isVisible() || suivant->isVisible());
+  EXPECT_TRUE(peripheriques->selectedItems().isEmpty());
+  Clique_Entree(peripheriques, 1);
+  QTest::mouseClick(suivant, Qt::LeftButton);
+  EXPECT_TRUE(rails->selectedItems().isEmpty());
+  Clique_Entree(rails, 0);
+
+  // Neither Escape nor the close box ends the dialog; OK does.
+  QTest::keyClick(&dlg, Qt::Key_Escape);
+  dlg.close();
+  EXPECT_TRUE(dlg.isVisible());
+  QTest::mouseClick(ok, Qt::LeftButton);
+  EXPECT_FALSE(dlg.isVisible());
+  EXPECT_EQ(dlg.result(), QDialog::Accepted);
+  EXPECT_EQ(App.Fichier_Rail, "Vorbel\\Voie H0.rail");
+}

@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTimer>
+#include <QToolButton>
+#include <filesystem>
+
+#include "Application_Test.h"
+#include "base/Etat.h"
+#include "base/Fichiers_Recents.h"
+#include "config/Textes.h"
+#include "engine/ClassDirectX.h"
+#include "shell/Demarrage.h"
+#include "shell/Fenetres_Shell.h"
+#include "shell/qt/Application.h"
+#include "shell/qt/Interface_Qt.h"
+#include "shell/qt/Principale.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Principale_Qt : ::testing::Test {
+  Dossier_Temp d;
+  Interface_Qt ui;
+  std::unique_ptr<Principale> w;
+  void SetUp() override {
+    Application_Test();
+    App = Etat_Application{};
+    Langue = Etat_Textes{};
+    w = std::make_unique<Principale>(ui);
+  }
+  QAction* Action(const char* nom) { return ui.Controle_De<QAction>(nom); }
+};
+
+}  // namespace
+
+TEST_F(Principale_Qt, EtatDeDepart) {
+  EXPECT_EQ(w->windowTitle(), "Vorbel");
+  // The menu bar: File, Edit and "?"; the view menu is no part of it.
+  QStringList barre;
+  for (QAction* a : w->menuBar()->actions()) barre << a->text();
+  EXPECT_EQ(barre, (QStringList{"Fichier", "Edition", "?"}));
+  for (const char* nom : {"MENU_Couper", "MENU_Copier", "MENU_Coller"})
+    EXPECT_FALSE(Action(nom)->isEnabled()) << nom;
+  EXPECT_EQ(Action("MENU_Copier")->shortcut(), QKeySequence("Ctrl+C"));
+  EXPECT_TRUE(Action("MENU_Enregistrer")->isEnabled());
+  EXPECT_TRUE(Action("MENU_Fil_De_Fer")->isCheckable());
+  EXPECT_FALSE(Action("MENU_Fil_De_Fer")->isChecked());
+  for (const char* nom : {"VUE_Ajoute", "VUE_Supprime", "VUE_Origine", "VUE_Rotation"})
+    EXPECT_TRUE(w->Menu_Vue()->actions().contains(Action(nom))) << nom;
+
+  auto* vitesse = ui.Controle_De<QSlider>("RegleVitesse");
+  EXPECT_EQ(vitesse->minimum(), -40);
+  EXPECT_EQ(vitesse->maximum(), 40);
+  EXPECT_EQ(vitesse->value(), 0);
+  auto* recul = ui.Controle_De<QSlider>("RegleRecul");
+  EXPECT_EQ(recul->minimum(), 300);
+  EXPECT_EQ(recul->maximum(), 2000);
+  EXPECT_EQ(recul->value(), 500);
+  EXPECT_TRUE(recul->isHidden());
+  EXPECT_TRUE(ui.Controle_De<QPushButton>("ModeSaisie(0)")->isChecked());
+  EXPECT_FALSE(ui.Controle_De<QPushButton>("ModeSaisie(1)")->isEnabled());
+  const char* bulles[] = {"Plein écran", "Vue dessus", "A bord", "Poursuite"};
+  for (int i = 0; i < 4; ++i) {
+    auto* b = ui.Controle_De<QToolButton>("ModeVue(" + std::to_string(i) + ")");
+    EXPECT_FALSE(b->isEnabled());
+    EXPECT_EQ(b->isChecked(), i == 0);
+    EXPECT_FALSE(b->icon().isNull());
+    EXPECT_EQ(b->toolTip(), bulles[i]);
+  }
+
+  // Moving the speed slider shows its value.
+  vitesse->setValue(-17);
+  EXPECT_EQ(ui.Controle_De<QLabel>("VitesseRotatif")->text(), "-17");
+  // The language file sets the tool tips.
+  ui.Legende("ModeVue(2).ToolTip", "On board");
+  EXPECT_EQ(ui.Controle_De<QToolButton>("ModeVue(2)")->toolTip(), "On board");
+}
+
+TEST_F(Principale_Qt, FichiersRecents) {
+  auto* fichier = w->findChild<QMenu*>("MENU_Fichier");
+  ASSERT_TRUE(fichier);
+  auto entree = [&](int i) { return Action(("MENU_NomFichier(" + std::to_string(i) + ")").c_str()); };
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(entree(i)->isVisible());
+  EXPECT_FALSE(Action("MENU_Fichier_Moins1")->isVisible());
+
+  // Only slot 2 filled: one entry, access key 3, and the separator.
+  App.Fichiers_Recents = {"", "", "/home/x/Gare.res", ""};
+  MAJ_MenuNomFichier();
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(entree(i)->isVisible(), i == 2) << i;
+  EXPECT_EQ(entree(2)->text(), "&3 /home/x/Gare.res");
+  EXPECT_TRUE(Action("MENU_Fichier_Moins1")->isVisible());
+  EXPECT_TRUE(Action("MENU_Fichier_Moins1")->isSeparator());
+  // The entries stand between the printers entry and "Quitter".
+  auto actions = fichier->actions();
+  EXPECT_LT(actions.indexOf(Action("MENU_Imprimantes")), actions.indexOf(entree(0)));
+  EXPECT_LT(actions.indexOf(entree(3)), actions.indexOf(Action("MENU_Fichier_Moins1")));
+  EXPECT_EQ(actions.last(), Action("MENU_Quitter"));
+
+  App.Fichiers_Recents = {"a.res", "b.res", "c.res", "d.res"};
+  MAJ_NomFichier("e.res");
+  EXPECT_EQ(entree(0)->text(), "&1 e.res");
+  EXPECT_EQ(entree(3)->text(), "&4 c.res");
+  EXPECT_EQ(App.Parametres_Modifies, VRAI);
+  App.Parametres_Modifies = FAUX;
+  MAJ_NomFichier("c.res");
+  EXPECT_EQ(entree(0)->text(), "&1 e.res");
+  EXPECT_EQ(App.Parametres_Modifies, FAUX);
+
+  App.Fichiers_Recents = {};
+  MAJ_MenuNomFichier();
+  EXPECT_FALSE(Action("MENU_Fichier_Moins1")->isVisible());
+}
+
+TEST_F(Principale_Qt, BoutonsDeCamera) {
+  w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+  // The camera buttons are enabled by the switch to viewing mode.
+  for (int i = 0; i < 4; ++i) ui.Active("ModeVue(" + std::to_string(i) + ")", true);
+  struct {
+    int mode;
+    bool liste0, liste1, recul;
+  } cas[] = {
+      {3, true, true, false}, {1, true, false, true}, {2, true, false, false}, {0, false, false, false}};
+  for (auto& c : cas) {
+    auto* b = ui.Controle_De<QToolButton>("ModeVue(" + std::to_string(c.mode) + ")");
+    QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_TRUE(b->isChecked());
+    EXPECT_EQ(App.Mode_Vue, c.mode);
+    EXPECT_EQ(ui.Controle_De<QComboBox>("ChoixElement(0)")->isVisible(), c.liste0) << c.mode;
+    EXPECT_EQ(ui.Controle_De<QComboBox>("ChoixElement(1)")->isVisible(), c.liste1) << c.mode;
+    EXPECT_EQ(ui.Controle_De<QSlider>("RegleRecul")->isVisible(), c.recul) << c.mode;
+  }
+}
+
+TEST_F(Principale_Qt, FilDeFer) {
+  Fil_De_Fer_Coche = FAUX;
+  QAction* fil = Action("MENU_Fil_De_Fer");
+  fil->trigger();
+  EXPECT_TRUE(fil->isChecked());
+  fil->trigger();
+  EXPECT_FALSE(fil->isChecked());
+}
+
+TEST_F(Principale_Qt, Parametres) {
+  w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+  Action("MENU_Parametre")->trigger();
+  auto* fenetre = ui.Controle_De<QMdiSubWindow>("Parametres");
+  ASSERT_TRUE(fenetre);
+  EXPECT_EQ(fenetre->mdiArea(), w->Zone());
+  auto* barre = ui.Controle_De<QScrollBar>("SElevation");
+  auto* niveau = ui.Controle_De<QLabel>("LElevation");
+  auto* relief = ui.Controle_De<QCheckBox>("CElevation");
+  EXPECT_EQ(barre->orientation(), Qt::Vertical);
+  EXPECT_EQ(niveau->text(), " 50%");
+  EXPECT_TRUE(relief->isChecked());
+
+  // Top of the scroll bar: level 9; bottom: level 1.
+  QTest::keyClick(barre, Qt::Key_Home);
+  EXPECT_EQ(barre->value(), 1);
+  EXPECT_EQ(niveau->text(), " 90%");
+  EXPECT_EQ(App.Elevation_Niveau, 9);
+  QTest::keyClick(barre, Qt::Key_End);
+  EXPECT_EQ(niveau->text(), " 10%");
+  EXPECT_EQ(App.Elevation_Niveau, 1);
+
+  Clique_Case(relief);
+  EXPECT_EQ(App.Elevation_Active, FAUX);
+  EXPECT_FALSE(barre->isEnabled());
+  EXPECT_FALSE(niveau->isEnabled());
+  EXPECT_EQ(App.Elevation_Niveau, 1);
+
+  Clique_Case(ui.Controle_De<QCheckBox>("CSens"));
+  EXPECT_EQ(App.Sens_Inverse, VRAI);
+
+  // Closed and opened again, it shows the parameters as they were left.
+  fenetre->close();
+  QApplication::processEvents();
+  Action("MENU_Parametre")->trigger();
+  EXPECT_FALSE(ui.Controle_De<QCheckBox>("CElevation")->isChecked());
+  EXPECT_FALSE(ui.Controle_De<QScrollBar>("SElevation")->isEnabled());
+  EXPECT_EQ(ui.Controle_De<QLabel>("LElevation")->text(), " 10%");
+  EXPECT_TRUE(ui.Controle_De<QCheckBox>("CSens")->isChecked());
+}
+
+namespace {
+
+// Runs the whole start-up with the shipped data folder, the user choosing French and
+// clicking the texture option `clics` times, then closes the main window.
+void Demarre_Et_Quitte(Interface_Qt& ui, int clics) {
+  App = Etat_Application{};
+  Langue = Etat_Textes{};
+  Enregistre_Fenetres_Demarrage(ui);
+  Principale w(ui);
+  QTimer utilisateur;
+  utilisateur.setInterval(20);
+  QObject::connect(&utilisateur, &QTimer::timeout, [&] {
+    // A message box nobody expects fails the test instead of waiting forever.
+    if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      ADD_FAILURE() << m->text().toStdString();
+      m->done(QMessageBox::Cancel);
+      return;
+    }
+    auto* langues = ui.Controle_De<QListWidget>("ListeLangue");
+    if (!langues || !langues->isVisible()) return;
+    if (langues->selectedItems().size()) return;  // already chosen
+    Clique_Entree(langues, Ligne_De(langues, "Français"));
+    QTest::mouseClick(ui.Controle_De<QPushButton>("Suivant"), Qt::LeftButton);
+    for (int i = 0; i < clics; ++i) Clique_Case(ui.Controle_De<QCheckBox>("ModeTexture"));
+    Clique_Entree(ui.Controle_De<QListWidget>("ListeDriver"), 1);
+    QTest::mouseClick(ui.Controle_De<QPushButton>("Suivant"), Qt::LeftButton);
+    Clique_Entree(ui.Controle_De<QListWidget>("ListeRail"), 0);
+    QTest::mouseClick(ui.Controle_De<QPushButton>("OK"), Qt::LeftButton);
+  });
+  utilisateur.start();
+  Principale_Load();
+  w.showMaximized();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  EXPECT_EQ(ui.Controle_De<QAction>("MENU_Fichier")->text(), "&Fichier");
+  EXPECT_EQ(ui.Controle_De<QPushButton>("ModeSaisie(1)")->text(), "Visu.");
+  EXPECT_EQ(ui.Controle_De<QToolButton>("ModeVue(3)")->toolTip(), "Poursuite");
+  ASSERT_TRUE(w.Vue());
+  EXPECT_TRUE(w.Vue()->isVisible());
+  EXPECT_EQ(w.Vue()->pos(), QPoint(0, 0));
+  EXPECT_EQ(ui.Controle("Lancement"), nullptr);  // the splash is gone
+  ui.Controle_De<QAction>("MENU_Quitter")->trigger();
+  EXPECT_FALSE(w.isVisible());
+}
+
+}  // namespace
+
+TEST(Demarrage_Qt, QuitterSansChangementLaisseLesReglages) {
+  Application_Test();
+  Dossier_Temp d;
+  Copie_Donnees_Livrees(d);
+  const fs::path ini = d.chemin() / "Vorbel" / "Zazov.ini";
+  const std::string avant = d.lit("Vorbel/Zazov.ini");
+  const auto ancienne = fs::file_time_type::clock::now() - std::chrono::hours(48);
+  fs::last_write_time(ini, ancienne);
+  {
+    Interface_Qt ui;
+    Demarre_Et_Quitte(ui, 0);
+  }
+  EXPECT_EQ(fs::last_write_time(ini), ancienne);
+  EXPECT_EQ(d.lit("Vorbel/Zazov.ini"), avant);
+  const std::string journal = d.lit("Vorbel.log");
+  EXPECT_EQ(journal.substr(0, journal.find("\r\n")).substr(19), " 0 Lancement application");
+
+  {
+    Interface_Qt ui;
+    Demarre_Et_Quitte(ui, 2);
+  }
+  EXPECT_NE(fs::last_write_time(ini), ancienne);
+  EXPECT_EQ(d.lit("Vorbel/Zazov.ini"), avant);
+}
