@@ -13,6 +13,20 @@ function(vorbel_library name)
   target_link_libraries(vorbel_${name} PUBLIC ${V_LIBS})
 endfunction()
 
+# vorbel_reglages_sanitiseurs(TARGET [SANS_FUITES])
+# In a sanitized build, builds the sanitizers' settings into the program: the leaks
+# of system libraries to ignore (scripts/lsan.supp) and, with SANS_FUITES, no leak
+# check at all.
+function(vorbel_reglages_sanitiseurs target)
+  cmake_parse_arguments(V "SANS_FUITES" "" "" ${ARGN})
+  if(VORBEL_SANITIZE)
+    target_sources(${target} PRIVATE ${CMAKE_BINARY_DIR}/generated/Sanitiseurs.cpp)
+    if(V_SANS_FUITES)
+      target_compile_definitions(${target} PRIVATE VORBEL_SANS_FUITES)
+    endif()
+  endif()
+endfunction()
+
 # vorbel_test(NAME [DESSIN] LIBS ...)
 # One test program per folder of tests/, from every .cpp file of the folder. DESSIN
 # marks a program that draws through the system's OpenGL driver: the leak checker
@@ -25,10 +39,11 @@ function(vorbel_test name)
   target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(test_${name} PRIVATE
     VORBEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VORBEL_RUN_DIR="${VORBEL_RUN_DIR}")
-  set(env "")
   if(V_DESSIN)
-    set(env ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+    vorbel_reglages_sanitiseurs(test_${name} SANS_FUITES)
+  else()
+    vorbel_reglages_sanitiseurs(test_${name})
   endif()
   gtest_discover_tests(test_${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300 ${env})
+    DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300)
 endfunction()

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "base/Remise_A_Zero.h"
+
 namespace {
 
 class Interface_Silencieuse final : public Interface_Fenetres {
@@ -34,6 +36,7 @@ class Interface_Silencieuse final : public Interface_Fenetres {
 
 Interface_Silencieuse g_silencieuse;
 Interface_Fenetres* g_ui = &g_silencieuse;
+[[maybe_unused]] const bool remise = Enregistre_Remise_A_Zero([] { g_ui = &g_silencieuse; });
 
 }  // namespace
 

@@ -2,10 +2,12 @@
 
 #include "base/Fichiers.h"
 #include "base/Interface.h"
+#include "base/Remise_A_Zero.h"
 
 Etat_Catalogues Catalogues;
 
 namespace {
+[[maybe_unused]] const bool remise = Enregistre_Remise_A_Zero([] { Catalogues = {}; });
 
 bool lit_compte(Lecteur_Texte& l, int16_t& n) {
   n = l.Lit_Entier();

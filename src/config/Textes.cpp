@@ -2,8 +2,13 @@
 
 #include "base/Fichiers.h"
 #include "base/Interface.h"
+#include "base/Remise_A_Zero.h"
 
 Etat_Textes Langue;
+
+namespace {
+[[maybe_unused]] const bool remise = Enregistre_Remise_A_Zero([] { Langue = {}; });
+}  // namespace
 
 const char* const Controles_Menus[22] = {"MENU_Fichier",
                                          "MENU_Nouveau",

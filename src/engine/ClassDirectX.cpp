@@ -5,10 +5,15 @@
 
 #include "base/Interface.h"
 #include "base/Regles.h"
+#include "base/Remise_A_Zero.h"
 
 namespace {
 Fabrique_Rendu* fabrique = nullptr;
 std::unique_ptr<ClassDirectX> partage;
+[[maybe_unused]] const bool remise = Enregistre_Remise_A_Zero([] {
+  partage.reset();
+  fabrique = nullptr;
+});
 
 std::string Majuscules(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::toupper(c)); });

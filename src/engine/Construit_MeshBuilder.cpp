@@ -1,8 +1,13 @@
 #include "engine/Construit_MeshBuilder.h"
 
+#include "base/Remise_A_Zero.h"
 #include "engine/Moteur.h"
 
 Etat_Construit_MeshBuilder Construit_MB;
+
+namespace {
+[[maybe_unused]] const bool remise = Enregistre_Remise_A_Zero([] { Construit_MB = {}; });
+}  // namespace
 
 void Initialise_MeshBuilder() {
   auto& c = Construit_MB;

@@ -8,6 +8,7 @@
 #include "base/Fichiers_Recents.h"
 #include "base/Interface.h"
 #include "base/Regles.h"
+#include "base/Remise_A_Zero.h"
 #include "config/Catalogues.h"
 #include "config/Textes.h"
 #include "layout/Placement.h"
@@ -16,6 +17,7 @@
 Etapes_Fenetre_Reseau Etapes_Reseau;
 
 namespace {
+[[maybe_unused]] const bool remise = Enregistre_Remise_A_Zero([] { Etapes_Reseau = {}; });
 
 // Texts are written as they are; one that would not read back the same (a comma
 // inside, a blank at either end, a leading quote) is put between quotes.

@@ -6,6 +6,7 @@
 #include "base/Fichiers.h"
 #include "base/Interface.h"
 #include "base/Regles.h"
+#include "base/Remise_A_Zero.h"
 #include "config/Catalogues.h"
 #include "config/Reglages.h"
 #include "config/Textes.h"
@@ -72,6 +73,13 @@ void Charge_Objets_Fixes() {
 }  // namespace
 
 double (*Heure_Secondes)() = Horloge;
+
+namespace {
+[[maybe_unused]] const bool remise = Enregistre_Remise_A_Zero([] {
+  Heure_Secondes = Horloge;
+  g_arrete = false;
+});
+}  // namespace
 
 void Principale_Load() {
   g_arrete = false;

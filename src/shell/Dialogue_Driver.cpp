@@ -6,11 +6,16 @@
 #include "base/Etat.h"
 #include "base/Fichiers.h"
 #include "base/Interface.h"
+#include "base/Remise_A_Zero.h"
 #include "base/Texte_Fichier.h"
 #include "config/Textes.h"
 #include "engine/ClassDirectX.h"
 
 Etat_Driver Driver_Etat;
+
+namespace {
+[[maybe_unused]] const bool remise = Enregistre_Remise_A_Zero([] { Driver_Etat = {}; });
+}  // namespace
 
 namespace fs = std::filesystem;
 

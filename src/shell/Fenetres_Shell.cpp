@@ -3,12 +3,21 @@
 #include "base/Etat.h"
 #include "base/Interface.h"
 #include "base/Regles.h"
+#include "base/Remise_A_Zero.h"
 #include "config/Textes.h"
 #include "engine/ClassDirectX.h"
 #include "shell/Version.h"
 #include "train/Train.h"
 
 Etat_A_Propos A_Propos;
+int16_t Fil_De_Fer_Coche = FAUX;
+
+namespace {
+[[maybe_unused]] const bool remise = Enregistre_Remise_A_Zero([] {
+  A_Propos = {};
+  Fil_De_Fer_Coche = FAUX;
+});
+}  // namespace
 
 void RegleVitesse_Change(int valeur) { UI().Legende("VitesseRotatif", CStr(valeur)); }
 
@@ -134,8 +143,6 @@ void SElevation_Change(int valeur) {
 
 void CCatenaire_Click(bool coche) { App.Catenaire_Visible = Drapeau(coche); }
 void CSens_Click(bool coche) { App.Sens_Inverse = Drapeau(coche); }
-
-int16_t Fil_De_Fer_Coche = FAUX;
 
 void MENU_Fil_De_Fer_Click() {
   ClassDirectX& dx = DirectX_Partage();

@@ -1,8 +1,13 @@
 #include "sound/Son.h"
 
 #include "base/Fichiers.h"
+#include "base/Remise_A_Zero.h"
 
 Etat_Son Son;
+
+namespace {
+[[maybe_unused]] const bool remise = Enregistre_Remise_A_Zero([] { Son = {}; });
+}  // namespace
 
 ClassDirectSound& DSound() {
   if (!Son.DSound) Son.DSound = std::make_unique<ClassDirectSound>();

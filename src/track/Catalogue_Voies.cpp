@@ -3,10 +3,12 @@
 #include "base/Fichiers.h"
 #include "base/Interface.h"
 #include "base/Regles.h"
+#include "base/Remise_A_Zero.h"
 
 Etat_Rails Rails;
 
 namespace {
+[[maybe_unused]] const bool remise = Enregistre_Remise_A_Zero([] { Rails = {}; });
 
 // A route number names one of the four segments.
 int16_t lit_itineraire(Lecteur_Texte& l) {

@@ -5,6 +5,7 @@
 #include "base/Etat.h"
 #include "base/Interface.h"
 #include "base/Regles.h"
+#include "base/Remise_A_Zero.h"
 #include "config/Catalogues.h"
 #include "config/Textes.h"
 #include "layout/Reseau.h"
@@ -12,6 +13,7 @@
 Etat_Train Train;
 
 namespace {
+[[maybe_unused]] const bool remise = Enregistre_Remise_A_Zero([] { Train = {}; });
 
 // Overhang of a wagon type beyond its outer axles, both ends together.
 float porte_a_faux(const ModeleWagon& w) {

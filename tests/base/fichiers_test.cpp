@@ -7,11 +7,12 @@
 #include "base/Etat.h"
 #include "base/Fichiers_Recents.h"
 #include "support/Dossier_Temp.h"
+#include "support/Etat_Neuf.h"
 #include "support/Interface_Test.h"
 
 TEST(Journal, FormatDesLignes) {
+  Etat_Neuf neuf;
   Dossier_Temp d;
-  App = Etat_Application{};
   Ouvre_Journal("Vorbel.log", VRAI);
   Ecrit_Journal(0, "Lancement application");
   Ecrit_Journal(12, "Charge les décors");
@@ -80,8 +81,8 @@ TEST(Fichiers, DialogueDeFichier) {
 }
 
 TEST(FichiersRecents, ListeEtMenu) {
+  Etat_Neuf neuf;
   Interface_Test ui;
-  App = Etat_Application{};
   for (const char* n : {"a.res", "b.res", "c.res", "d.res"}) MAJ_NomFichier(n);
   EXPECT_EQ(App.Parametres_Modifies, VRAI);
   MAJ_NomFichier("e.res");  // the oldest drops out

@@ -6,13 +6,13 @@
 
 #include "base/Etat.h"
 #include "support/Dossier_Temp.h"
+#include "support/Etat_Neuf.h"
 #include "support/Interface_Test.h"
 
 namespace {
-struct Reglages : ::testing::Test {
+struct Reglages : Etat_Neuf, ::testing::Test {
   Dossier_Temp d;
   Interface_Test ui;
-  void SetUp() override { App = Etat_Application{}; }
 };
 }  // namespace
 

@@ -1,7 +1,9 @@
+#include "config/Textes.h"
+
 #include <gtest/gtest.h>
 
-#include "config/Textes.h"
 #include "support/Dossier_Temp.h"
+#include "support/Etat_Neuf.h"
 #include "support/Interface_Test.h"
 
 namespace {
@@ -16,14 +18,14 @@ TEST(Textes, NumerotationEtSections) {
   auto l = lignes(22);
   l.push_back("[PRINCIPALE]");
   for (auto s : {"Mode actuelle", "Edition", "Visu."}) l.push_back(s);
-  l.push_back("[VUE ]");          // trailing blank: names "VUE " and sets nothing
-  l.push_back("");                // an empty line is a text
+  l.push_back("[VUE ]");  // trailing blank: names "VUE " and sets nothing
+  l.push_back("");        // an empty line is a text
   l.push_back("[EDITION]");
-  l.push_back("[INVENTAIRE]");    // two headers in a row share the index
+  l.push_back("[INVENTAIRE]");  // two headers in a row share the index
   l.push_back("e");
   l.push_back("[DRIVER]");
   l.push_back("d");
-  l.push_back("[DRIVER]");        // repeated: the later place wins
+  l.push_back("[DRIVER]");  // repeated: the later place wins
   l.push_back("d2");
   Etat_Textes t;
   t.Index_Vue = 7;  // a section the file lacks keeps its former index
@@ -40,6 +42,7 @@ TEST(Textes, NumerotationEtSections) {
 }
 
 TEST(Textes, HorsTableEtEnteteSeul) {
+  Etat_Neuf neuf;
   Etat_Textes t;
   Lit_Langue({"[", "a"}, t);  // a lone "[" is a header of the empty name
   EXPECT_EQ(t.Lignes.size(), 2u);
@@ -51,6 +54,7 @@ TEST(Textes, HorsTableEtEnteteSeul) {
 }
 
 TEST(Textes, ChargeEtAppliqueLesMenus) {
+  Etat_Neuf neuf;
   Dossier_Temp d;
   Interface_Test ui;
   std::string f = "[MENUS]\r\n";
@@ -58,8 +62,10 @@ TEST(Textes, ChargeEtAppliqueLesMenus) {
   f += "[PRINCIPALE]\r\n";
   for (int i = 0; i <= 14; ++i) f += "p" + std::to_string(i) + "\r\n";
   f += "\r\n";  // a final empty line is a text too
-  d.ecrit("Vorbel/Local/Fran\xC3\xA7" "ais.txt", f);
-  Langue = Etat_Textes{};
+  d.ecrit(
+      "Vorbel/Local/Fran\xC3\xA7"
+      "ais.txt",
+      f);
   Charge_Langue(".\\Vorbel\\Local\\Français.txt");
   EXPECT_EQ(Langue.Lignes.size(), 1u + 22 + 15 + 1);
   EXPECT_EQ(ui.controles["MENU_Fichier"].legende, "menu1");

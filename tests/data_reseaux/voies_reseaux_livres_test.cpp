@@ -18,13 +18,14 @@
 #include "layout/Fichier_Reseau.h"
 #include "layout/Placement.h"
 #include "layout/Reseau.h"
+#include "support/Etat_Neuf.h"
 #include "track/Catalogue_Voies.h"
 
 namespace {
 
 const std::filesystem::path Vorbel = std::filesystem::path(VORBEL_RUN_DIR) / "Vorbel";
 
-class Catalogue_Livre : public ::testing::Test {
+class Catalogue_Livre : public Etat_Neuf, public ::testing::Test {
  protected:
   void SetUp() override {
     Lecteur_Texte l;
@@ -34,12 +35,6 @@ class Catalogue_Livre : public ::testing::Test {
     EXPECT_TRUE(l.Fin());
     Rails.Catalogue_Voies = std::move(types);
     Rails.Tunnels_Voies.assign(Rails.Catalogue_Voies.size(), nullptr);
-    Reseau = {};
-  }
-  void TearDown() override {
-    Rails = {};
-    Reseau = {};
-    Catalogues = {};
   }
 
   static int16_t Type(const std::string& ref) {

@@ -12,6 +12,7 @@
 #include "engine/ClassDirectX.h"
 #include "engine/Moteur.h"
 #include "support/Dossier_Temp.h"
+#include "support/Etat_Neuf.h"
 #include "support/Interface_Test.h"
 
 namespace {
@@ -55,13 +56,9 @@ std::vector<std::vector<Vecteur>> Faces(const MeshBuilder& b) {
   return r;
 }
 
-class Objets : public ::testing::Test {
+class Objets : public Etat_Neuf, public ::testing::Test {
  protected:
-  void SetUp() override {
-    d.ecrit("Vorbel/Textures/.garde", "");
-    Libere_DirectX_Partage();
-  }
-  void TearDown() override { Libere_DirectX_Partage(); }
+  void SetUp() override { d.ecrit("Vorbel/Textures/.garde", ""); }
   Dossier_Temp d;
 };
 

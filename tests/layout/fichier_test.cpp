@@ -10,6 +10,7 @@
 #include "layout/Reseau.h"
 #include "support/Catalogue_Test.h"
 #include "support/Dossier_Temp.h"
+#include "support/Etat_Neuf.h"
 #include "support/Interface_Test.h"
 
 namespace {
@@ -18,18 +19,13 @@ const char* const Exemple =
     " 1 \r\nW1\r\n 2 \r\n 1 \r\n 90 \r\n 1000  0  500 \r\nS168\r\n 2  0  0  0  0  0  0  0 \r\n"
     "S168\r\n 1  0  0  0  0  0  0  0 \r\n 0 \r\n";
 
-struct Fichier : ::testing::Test {
+struct Fichier : Etat_Neuf, ::testing::Test {
   Dossier_Temp dossier;
   Interface_Test ui;
   void SetUp() override {
-    App = Etat_Application{};
-    Reseau = Etat_Reseau{};
-    Etapes_Reseau = Etapes_Fenetre_Reseau{};
-    Langue = Etat_Textes{};
     Langue.Lignes = {"", "", "", "", "", "Ouvrir", "Enregistrer", "Nouveau ?", "", "", "", "réseau"};
     Langue.Index_Principale = 1;
     Langue.Index_Inventaire = 8;
-    Catalogues = Etat_Catalogues{};
     ModeleWagon w;
     w.Code = "W1";
     Catalogues.Catalogue_Wagons.push_back(w);

@@ -7,19 +7,16 @@
 #include "config/Textes.h"
 #include "layout/Reseau.h"
 #include "support/Catalogue_Test.h"
+#include "support/Etat_Neuf.h"
 #include "support/Interface_Test.h"
 
 namespace {
 
 enum { S168 = 1, BUTOIR = 2, R360 = 3 };
 
-struct Placement : ::testing::Test {
+struct Placement : Etat_Neuf, ::testing::Test {
   Interface_Test ui;
   void SetUp() override {
-    App = Etat_Application{};
-    Reseau = Etat_Reseau{};
-    Catalogues = Etat_Catalogues{};
-    Langue = Etat_Textes{};
     Langue.Lignes = {"", "Jonction", "avec", "distance"};
     Installe_Catalogue({Droite_Test("S168", 168), Heurtoir_Test("H100", 100), Courbe_Test("R360", 360, 30)});
   }

@@ -7,22 +7,18 @@
 #include "engine/Moteur.h"
 #include "scene/Catalogues_3D.h"
 #include "support/Dossier_Temp.h"
+#include "support/Etat_Neuf.h"
 #include "support/Interface_Test.h"
 
 namespace {
 
 // A data folder with two object files: a box from (0, 0, -100) to (200, 50, 300) and a
 // small plate.
-class Charge_Catalogues : public ::testing::Test {
+class Charge_Catalogues : public Etat_Neuf, public ::testing::Test {
  protected:
   void SetUp() override {
-    Catalogues = {};
     Objet("Caisse.wall", {0, 0, -100}, {200, 50, 300});
     Objet("Bogie.wall", {-10, 0, -10}, {10, 5, 10});
-  }
-  void TearDown() override {
-    Catalogues = {};
-    Libere_DirectX_Partage();
   }
 
   void Objet(const std::string& nom, Vecteur a, Vecteur b) {

@@ -8,6 +8,7 @@
 #include "engine/ClassDirectX.h"
 #include "engine/Texture_Plan.h"
 #include "support/Dossier_Temp.h"
+#include "support/Etat_Neuf.h"
 
 namespace {
 
@@ -92,8 +93,8 @@ TEST(Texture_Plan, EtirementLisseSansFrangeDuFondTransparent) {
 }
 
 TEST(Texture_Plan, RenduDuMeshVuDeDessus) {
+  Etat_Neuf neuf;
   Dossier_Temp dossier;
-  App = {};
   Ouvre_Journal("Vorbel.log", VRAI);
   ClassDirectX ctx;
   ctx.Create_3DRM(nullptr, 1024, 1024, 1);
@@ -126,7 +127,6 @@ TEST(Texture_Plan, RenduDuMeshVuDeDessus) {
   EXPECT_TRUE(Finit_Par(lignes[1], " 0 StretchBlt de la surface"));
   EXPECT_TRUE(Finit_Par(lignes[2], " 0 CreateTextureFromSurface"));
   EXPECT_TRUE(Finit_Par(lignes[3], " 0 Taille de la texture: 256 512")) << lignes[3];
-  App = {};
 }
 
 TEST(Texture_Plan, LePlanPoseLeHautGaucheDeLImageSurXMinZMax) {

@@ -10,28 +10,22 @@
 #include "scene/Tunnel.h"
 #include "scene/Voies_3D.h"
 #include "support/Dossier_Temp.h"
+#include "support/Etat_Neuf.h"
 
 namespace {
 
 // A catalogue of a straight with a buffer stop and a switch, sample objects that are
 // plates of their own colours, and a log in a temporary folder.
-class Voies : public ::testing::Test {
+class Voies : public Etat_Neuf, public ::testing::Test {
  protected:
   void SetUp() override {
-    App = {};
     Ouvre_Journal("Vorbel.log", VRAI);
-    Rails = {};
     Rails.Catalogue_Voies.push_back(Type_Simple(77.5f, 0, 0, -1));
     Rails.Catalogue_Voies.push_back(Type_Aiguillage(0, 0));
     Rails.Tunnels_Voies.resize(3);
     for (int k = 0; k < 5; ++k)
       Objets_Fixes.Traverses[size_t(k)] = Plaque(30, 7, 0xFF101010u * uint32_t(k + 1));
     Objets_Fixes.Mesh_Heurtoir = Plaque(20, 4, 0xFFFF0000);
-  }
-  void TearDown() override {
-    App = {};
-    Rails = {};
-    Objets_Fixes = {};
   }
 
   std::vector<std::string> Messages_Journal() const {

@@ -10,13 +10,14 @@
 #include "engine/gl/Rendu_GL.h"
 #include "scene/Objets_Fixes.h"
 #include "scene/Voies_3D.h"
+#include "support/Etat_Neuf.h"
 #include "track/Catalogue_Voies.h"
 
 namespace {
 
 // The shipped catalogue and sample objects, read in the assembled data folder; the
 // log goes to a file of the test's own folder.
-class Voies_Livrees : public ::testing::Test {
+class Voies_Livrees : public Etat_Neuf, public ::testing::Test {
  protected:
   void SetUp() override {
     if (!Installe_Rendu_GL()) GTEST_SKIP() << "no OpenGL 3.3 context";
@@ -26,7 +27,6 @@ class Voies_Livrees : public ::testing::Test {
         (ancien_ / (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".log"))
             .string();
     ASSERT_EQ(chdir(VORBEL_RUN_DIR), 0);
-    App = {};
     App.Nom_Journal = journal_;
     Ouvre_Journal(journal_, VRAI);
     Objets_Voie o = Lit_Objets_Voie();
@@ -36,9 +36,6 @@ class Voies_Livrees : public ::testing::Test {
   }
   void TearDown() override {
     Libere_Voies();
-    Rails = {};
-    Objets_Fixes = {};
-    App = {};
     std::filesystem::current_path(ancien_);
   }
 

@@ -15,6 +15,8 @@
 #include "layout/Reseau.h"
 #include "scene/Objets_Fixes.h"
 #include "shell/Dialogue_Driver.h"
+#include "sound/Son.h"
+#include "support/Etat_Neuf.h"
 #include "support/Interface_Test.h"
 #include "track/Catalogue_Voies.h"
 
@@ -24,18 +26,16 @@ namespace {
 
 double g_heure = 0;
 
-struct Demarrage : ::testing::Test {
+struct Demarrage : Etat_Neuf, ::testing::Test {
   Dossier_Temp d;
   Interface_Test ui;
   int clics_texture = 0;
 
   void SetUp() override {
-    App = Etat_Application{};
-    Langue = Etat_Textes{};
-    Rails = Etat_Rails{};
-    Catalogues = Etat_Catalogues{};
-    Libere_DirectX_Partage();
     Ecrit_Donnees(d);
+    // Sound is mixed into memory: the log is the same whether this machine has an
+    // output device or not.
+    Son.DSound = std::make_unique<ClassDirectSound>(ClassDirectSound::En_Memoire{});
     // Each reading of the clock is 1.5 s after the previous one.
     Heure_Secondes = [] { return g_heure += 1.5; };
     // The user of the start-up choice dialog.
@@ -166,6 +166,7 @@ TEST_F(Demarrage, ReglagesEcritsSeulementSiModifies) {
 
   // The texture option clicked twice: same value, but the file is written.
   App = Etat_Application{};
+  Son.DSound = std::make_unique<ClassDirectSound>(ClassDirectSound::En_Memoire{});
   clics_texture = 2;
   Principale_Load();
   EXPECT_EQ(App.Pas_Texture_Dynamique, FAUX);

@@ -6,17 +6,15 @@
 #include "config/Textes.h"
 #include "engine/ClassDirectX.h"
 #include "shell/Dialogue_Driver.h"
+#include "support/Etat_Neuf.h"
 #include "support/Interface_Test.h"
 
 namespace {
 
-struct Driver_Pages : ::testing::Test {
+struct Driver_Pages : Etat_Neuf, ::testing::Test {
   Dossier_Temp d;
   Interface_Test ui;
   void SetUp() override {
-    App = Etat_Application{};
-    Langue = Etat_Textes{};
-    Libere_DirectX_Partage();
     Ecrit_Donnees(d);
     Driver_Load();
   }

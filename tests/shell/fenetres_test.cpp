@@ -4,16 +4,13 @@
 #include "config/Textes.h"
 #include "layout/Reseau.h"
 #include "shell/Fenetres_Shell.h"
+#include "support/Etat_Neuf.h"
 #include "support/Interface_Test.h"
 
 namespace {
 
-struct Fenetres : ::testing::Test {
+struct Fenetres : Etat_Neuf, ::testing::Test {
   Interface_Test ui;
-  void SetUp() override {
-    App = Etat_Application{};
-    Langue = Etat_Textes{};
-  }
 };
 
 }  // namespace

@@ -8,15 +8,14 @@
 #include "config/Textes.h"
 #include "shell/qt/Driver.h"
 #include "shell/qt/Interface_Qt.h"
+#include "support/Etat_Neuf.h"
 
 namespace {
 
-struct Driver_Qt : ::testing::Test {
+struct Driver_Qt : Etat_Neuf, ::testing::Test {
   Dossier_Temp d;
   void SetUp() override {
     Application_Test();
-    App = Etat_Application{};
-    Langue = Etat_Textes{};
     Copie_Donnees_Livrees(d);
   }
 };

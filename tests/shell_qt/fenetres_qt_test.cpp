@@ -11,6 +11,7 @@
 #include "shell/qt/Interface_Qt.h"
 #include "shell/qt/Lancement.h"
 #include "shell/qt/frmAbout.h"
+#include "support/Etat_Neuf.h"
 
 TEST(Interface_Qt_Textes, RetourChariotSeulEstUnSautDeLigne) {
   EXPECT_EQ(Texte_Qt("This file a.ini\rdoesn't exist..."), "This file a.ini\ndoesn't exist...");
@@ -50,13 +51,12 @@ TEST(Fenetres_Qt, LancementSeFermeAuClavier) {
   EXPECT_EQ(ui.Controle_De<QLabel>("lblVersionProduit")->text(), "Version 0.2.2");
   EXPECT_EQ(ui.Controle_De<QLabel>("lblTitreProduit")->text(), "Vorbel");
   QTest::keyClick(l, Qt::Key_Space);
-  QTest::qWait(50);
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(garde.isNull());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return garde.isNull(); }));
 }
 
 TEST(Fenetres_Qt, APropos) {
   Application_Test();
+  Etat_Neuf neuf;
   Interface_Qt ui;
   A_Propos = {"Vorbel: A propos", "Description", "Pour nous écrire :\rAtelier", "Sans garantie"};
   frmAbout a(ui, Icone_Vorbel());

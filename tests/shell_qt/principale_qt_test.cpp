@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -24,19 +25,19 @@
 #include "shell/qt/Application.h"
 #include "shell/qt/Interface_Qt.h"
 #include "shell/qt/Principale.h"
+#include "sound/Son.h"
+#include "support/Etat_Neuf.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Principale_Qt : ::testing::Test {
+struct Principale_Qt : Etat_Neuf, ::testing::Test {
   Dossier_Temp d;
   Interface_Qt ui;
   std::unique_ptr<Principale> w;
   void SetUp() override {
     Application_Test();
-    App = Etat_Application{};
-    Langue = Etat_Textes{};
     w = std::make_unique<Principale>(ui);
   }
   QAction* Action(const char* nom) { return ui.Controle_De<QAction>(nom); }
@@ -144,7 +145,6 @@ TEST_F(Principale_Qt, BoutonsDeCamera) {
 }
 
 TEST_F(Principale_Qt, FilDeFer) {
-  Fil_De_Fer_Coche = FAUX;
   QAction* fil = Action("MENU_Fil_De_Fer");
   fil->trigger();
   EXPECT_TRUE(fil->isChecked());
@@ -185,8 +185,9 @@ TEST_F(Principale_Qt, Parametres) {
   EXPECT_EQ(App.Sens_Inverse, VRAI);
 
   // Closed and opened again, it shows the parameters as they were left.
+  QPointer<QMdiSubWindow> ancienne(fenetre);
   fenetre->close();
-  QApplication::processEvents();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ancienne.isNull(); }));
   Action("MENU_Parametre")->trigger();
   EXPECT_FALSE(ui.Controle_De<QCheckBox>("CElevation")->isChecked());
   EXPECT_FALSE(ui.Controle_De<QScrollBar>("SElevation")->isEnabled());
@@ -197,10 +198,12 @@ TEST_F(Principale_Qt, Parametres) {
 namespace {
 
 // Runs the whole start-up with the shipped data folder, the user choosing French and
-// clicking the texture option `clics` times, then closes the main window.
-void Demarre_Et_Quitte(Interface_Qt& ui, int clics) {
-  App = Etat_Application{};
-  Langue = Etat_Textes{};
+// clicking the texture option `clics` times, then closes the main window. Each run
+// starts from a fresh program.
+void Demarre_Et_Quitte(int clics) {
+  Etat_Neuf neuf;
+  Interface_Qt ui;
+  Son.DSound = std::make_unique<ClassDirectSound>(ClassDirectSound::En_Memoire{});
   Enregistre_Fenetres_Demarrage(ui);
   Principale w(ui);
   QTimer utilisateur;
@@ -248,19 +251,13 @@ TEST(Demarrage_Qt, QuitterSansChangementLaisseLesReglages) {
   const std::string avant = d.lit("Vorbel/Zazov.ini");
   const auto ancienne = fs::file_time_type::clock::now() - std::chrono::hours(48);
   fs::last_write_time(ini, ancienne);
-  {
-    Interface_Qt ui;
-    Demarre_Et_Quitte(ui, 0);
-  }
+  Demarre_Et_Quitte(0);
   EXPECT_EQ(fs::last_write_time(ini), ancienne);
   EXPECT_EQ(d.lit("Vorbel/Zazov.ini"), avant);
   const std::string journal = d.lit("Vorbel.log");
   EXPECT_EQ(journal.substr(0, journal.find("\r\n")).substr(19), " 0 Lancement application");
 
-  {
-    Interface_Qt ui;
-    Demarre_Et_Quitte(ui, 2);
-  }
+  Demarre_Et_Quitte(2);
   EXPECT_NE(fs::last_write_time(ini), ancienne);
   EXPECT_EQ(d.lit("Vorbel/Zazov.ini"), avant);
 }

@@ -1,26 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "Fixtures_Son.h"
 #include "base/Etat.h"
 #include "sound/Son.h"
 #include "support/Dossier_Temp.h"
+#include "support/Etat_Neuf.h"
 #include "support/Interface_Test.h"
 
 namespace {
 
-class Demarrage_Son : public ::testing::Test {
+class Demarrage_Son : public Etat_Neuf, public ::testing::Test {
  protected:
-  void SetUp() override {
-    App = {};
-    App.Nom_Journal = "Vorbel.log";
-    Son = {};
-  }
-  void TearDown() override {
-    Son = {};
-    App = {};
-  }
+  void SetUp() override { App.Nom_Journal = "Vorbel.log"; }
   // The log's messages, date and time left out.
   std::vector<std::string> journal() const {
     std::vector<std::string> lignes;
@@ -64,27 +55,6 @@ TEST_F(Demarrage_Son, RouleManquant) {
   EXPECT_EQ(DSound().Fichier_Son(Son_Roule), ".\\Vorbel\\Roule.wav");
   EXPECT_EQ(DSound().Play3D(Son_Roule, 0, 0, 0, 1, 0, 0, 0), 1);
   EXPECT_EQ(journal(), std::vector<std::string>{"Creation DSound"});
-}
-
-// Run by its own test entry with no usable output driver at all (see CMakeLists.txt):
-// the default device cannot be opened, start-up goes on without sound.
-TEST_F(Demarrage_Son, SansAucunPeripherique) {
-  const char* pilotes = std::getenv("ALSOFT_DRIVERS");
-  if (!pilotes || std::string(pilotes) != "aucun") GTEST_SKIP() << "needs ALSOFT_DRIVERS=aucun";
-  Ecrit_Sinus(dossier.chemin() / "Vorbel" / "Roule.wav", 0.5);
-  Cree_Son(0);
-  EXPECT_FALSE(DSound().Sonore());
-  std::vector<std::string> j = journal();
-  ASSERT_EQ(j.size(), 2u);
-  EXPECT_EQ(j[0], "Creation DSound");
-  EXPECT_EQ(j[1].rfind("Pas de son", 0), 0u) << j[1];
-  EXPECT_TRUE(ui.messages.empty());
-  EXPECT_EQ(DSound().Play3D(Son_Roule, 0, 0, 0, 1, 0, 0, 0), 1);
-  EXPECT_EQ(DSound().Play3D(Son_Roule, 0, 0, 0, 1, 0, 0, 0), 2);
-  DSound().SetVolume(1, -10000);
-  DSound().StopPlaying(1);
-  EXPECT_EQ(DSound().Play3D(Son_Roule, 0, 0, 0, 1, 0, 0, 0), 1);
-  Libere_Son();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "base/Etat.h"
 #include "sound/ClassDirectSound.h"
 #include "support/Dossier_Temp.h"
+#include "support/Etat_Neuf.h"
 #include "support/Interface_Test.h"
 
 namespace {
@@ -24,16 +25,14 @@ std::unique_ptr<ClassDirectSound> Ouvre(Sortie o) {
   return std::make_unique<ClassDirectSound>("Vorbel: aucun périphérique de ce nom");
 }
 
-class Son_Test : public ::testing::Test {
+class Son_Test : public Etat_Neuf, public ::testing::Test {
  protected:
   void SetUp() override {
-    App = {};
     App.Nom_Journal = "Vorbel.log";
     Ecrit_Sinus(dossier.chemin() / "Vorbel" / "A.wav", 0.5);
     Ecrit_Sinus(dossier.chemin() / "Vorbel" / "B.wav", 0.5, 660, 2);
     Ecrit_Sinus(dossier.chemin() / "Vorbel" / "Court.wav", 0.05);
   }
-  void TearDown() override { App = {}; }
   Dossier_Temp dossier;
   Interface_Test ui;
 };

@@ -4,15 +4,15 @@
 
 #include "base/Etat.h"
 #include "support/Catalogue_Test.h"
+#include "support/Etat_Neuf.h"
 
 namespace {
 
 enum { S168 = 1, AIG = 2, AIG23 = 3, NUL = 4 };
 
-struct Parcours : ::testing::Test {
+struct Parcours : Etat_Neuf, ::testing::Test {
   std::vector<ElementVoie> voies = std::vector<ElementVoie>(1);
   void SetUp() override {
-    App = Etat_Application{};
     Type_Test aig23{"Aiguillage 2-3", "A23"};
     aig23.route(1, 0, 1, 200, 0, 0, 2).route(2, 0, 2, 0, 500, 30, 3);
     Installe_Catalogue(

@@ -8,6 +8,7 @@
 #include "config/Catalogues.h"
 #include "layout/Placement.h"
 #include "layout/Reseau.h"
+#include "support/Etat_Neuf.h"
 #include "track/Catalogue_Voies.h"
 #include "train/Train.h"
 
@@ -37,9 +38,7 @@ Vecteur point(const PositionVoie& p) {
 }  // namespace
 
 TEST(Tour, UnTourDOvaleRevientAuDepart) {
-  App = Etat_Application{};
-  Reseau = Etat_Reseau{};
-  Train = Etat_Train{};
+  Etat_Neuf neuf;
   const std::string vorbel = std::string(VORBEL_RUN_DIR) + "/Vorbel/";
   Lecteur_Texte l;
   ASSERT_TRUE(l.Ouvre(vorbel + "Voie H0.rail"));

@@ -10,6 +10,7 @@
 #include "layout/Placement.h"
 #include "layout/Reseau.h"
 #include "support/Catalogue_Test.h"
+#include "support/Etat_Neuf.h"
 #include "support/Interface_Test.h"
 
 namespace {
@@ -25,16 +26,11 @@ ModeleWagon wagon(const char* code, float a, float b, float entraxe, float longu
   return w;
 }
 
-struct Train_Test : ::testing::Test {
+struct Train_Test : Etat_Neuf, ::testing::Test {
   Interface_Test ui;
   void SetUp() override {
-    App = Etat_Application{};
-    Reseau = Etat_Reseau{};
-    Train = Etat_Train{};
-    Langue = Etat_Textes{};
     Langue.Lignes = {"", "", "", "", "", "", "", "", "vide", "sans moteur"};
     Langue.Index_Principale = 1;
-    Catalogues = Etat_Catalogues{};
     for (auto w : {wagon("DEUX", 0, 0, 100, 160), wagon("BOGIES", 200, 200, 1500, 2400, -1),
                    wagon("INEGAL", 200, 100, 1500, 2400), wagon("ELEC", 200, 200, 1500, 2400, -1, -1),
                    wagon("LONG", 0, 0, 400, 500, -1)})

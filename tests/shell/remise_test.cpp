@@ -1,0 +1,86 @@
+// One call puts the whole program back as it starts: the state structs of every
+// library and the globals beside them.
+#include <gtest/gtest.h>
+
+#include "base/Etat.h"
+#include "base/Interface.h"
+#include "base/Remise_A_Zero.h"
+#include "config/Catalogues.h"
+#include "config/Textes.h"
+#include "engine/ClassDirectX.h"
+#include "engine/Construit_MeshBuilder.h"
+#include "layout/Fichier_Reseau.h"
+#include "layout/Reseau.h"
+#include "scene/Objets_Fixes.h"
+#include "shell/Demarrage.h"
+#include "shell/Dialogue_Driver.h"
+#include "shell/Fenetres_Shell.h"
+#include "sound/Son.h"
+#include "support/Interface_Test.h"
+#include "track/Catalogue_Voies.h"
+#include "train/Train.h"
+
+namespace {
+
+class Fabrique_Vide : public Fabrique_Rendu {
+ public:
+  std::vector<Description_Device> Devices() override { return {}; }
+  int Profondeur_Couleur(Surface_Dessin*) override { return 32; }
+  std::unique_ptr<Rendu_Device> Cree_Rendu(Surface_Dessin*, const std::string&, int32_t, int32_t,
+                                           int32_t) override {
+    return nullptr;
+  }
+};
+
+double Heure_Fixe() { return 12; }
+
+}  // namespace
+
+TEST(Remise_A_Zero, ToutLeProgrammeRepartDuDebut) {
+  auto* ui = new Interface_Test;  // installs itself; left installed on purpose
+  Fabrique_Vide fabrique;
+  Installe_Fabrique_Rendu(&fabrique);
+  ClassDirectX* partage = &DirectX_Partage();
+  partage->VideoDriver = 7;
+  App.Mode_Saisie = 1;
+  App.Nom_Journal = "Vorbel.log";
+  Langue.Lignes = {"", "a"};
+  Catalogues.Catalogue_Wagons.resize(3);
+  Rails.Catalogue_Voies.resize(4);
+  Son.DSound = std::make_unique<ClassDirectSound>(ClassDirectSound::En_Memoire{});
+  Reseau.Reseau_Voies.resize(5);
+  Reseau.Nom_Reseau = "a.res";
+  Etapes_Reseau.Cree_Scene = [] {};
+  Train.Train_Vehicules.resize(3);
+  Initialise_MeshBuilder();
+  Ajoute_Sommet({1, 2, 3});
+  Objets_Fixes.Mesh_Roue = std::make_shared<MeshBuilder>();
+  Driver_Etat.Page = 2;
+  A_Propos.Nom = "Vorbel";
+  Fil_De_Fer_Coche = VRAI;
+  Heure_Secondes = Heure_Fixe;
+
+  Remet_Tout_A_Zero();
+
+  EXPECT_NE(&UI(), ui);
+  delete ui;  // puts the silent interface back, as the reset did
+  EXPECT_EQ(Fabrique_Rendu_Installee(), nullptr);
+  EXPECT_EQ(DirectX_Partage().VideoDriver, 1);  // a new context, without renderer
+  EXPECT_EQ(App.Mode_Saisie, 0);
+  EXPECT_EQ(App.Nom_Journal, "");
+  EXPECT_EQ(Langue.Lignes.size(), 1u);
+  EXPECT_EQ(Catalogues.Catalogue_Wagons.size(), 1u);
+  EXPECT_EQ(Rails.Catalogue_Voies.size(), 1u);
+  EXPECT_EQ(Son.DSound, nullptr);
+  EXPECT_EQ(Reseau.Reseau_Voies.size(), 1u);
+  EXPECT_EQ(Reseau.Nom_Reseau, "");
+  EXPECT_FALSE(Etapes_Reseau.Cree_Scene);
+  EXPECT_TRUE(Train.Train_Vehicules.empty());
+  EXPECT_EQ(Construit_MB.Nb_Sommets, 0);
+  EXPECT_EQ(Objets_Fixes.Mesh_Roue, nullptr);
+  EXPECT_EQ(Driver_Etat.Page, 0);
+  EXPECT_EQ(A_Propos.Nom, "");
+  EXPECT_EQ(Fil_De_Fer_Coche, FAUX);
+  EXPECT_NE(Heure_Secondes, &Heure_Fixe);
+  Remet_Tout_A_Zero();
+}
