@@ -1,0 +1,325 @@
+#include "scene/Scene.h"
+
+#include <string>
+
+#include "base/Etat.h"
+#include "base/Interface.h"
+#include "base/Regles.h"
+#include "config/Catalogues.h"
+#include "engine/ClassDirectX.h"
+#include "layout/Placement.h"
+#include "layout/Reseau.h"
+#include "scene/Objets_Fixes.h"
+#include "scene/Sol.h"
+#include "sound/Son.h"
+#include "track/Catalogue_Voies.h"
+#include "train/Train.h"
+
+Etat_Scene Scene;
+
+namespace {
+
+const Vecteur Devant{0, 0, 1}, Haut{0, 1, 0};
+
+Frame& Racine() { return *DirectX_Partage().dxScene; }
+
+std::shared_ptr<Frame> Nouvelle_Frame(bool dans_la_scene, int32_t app_data, const char* nom) {
+  auto& dx = DirectX_Partage();
+  auto f = dx.dxD3Drm->CreateFrame(dans_la_scene ? dx.dxScene : nullptr);
+  f->SetAppData(app_data);
+  if (nom) f->SetName(nom);
+  return f;
+}
+
+// Takes a frame out of whatever holds it and drops it.
+void Lache(std::shared_ptr<Frame>& f) {
+  if (!f) return;
+  if (auto p = f->GetParent()) p->DeleteChild(f);
+  f.reset();
+}
+
+bool Mode_Visu(int16_t mode) { return mode == 1; }
+
+// A wagon's bogie k (0 front, 1 rear) is shown when its running gear has a second
+// axle and the type names a bogie object.
+bool Bogie_Visible(const WagonTrain& w, const ModeleWagon& type, int k) {
+  return w.Essieux[size_t(2 * k + 1)] > 0 && !type.Fichier_Bogie.empty();
+}
+
+// Places a static frame in the scene's axes at p, turned by the heading (degrees)
+// about its own vertical axis.
+void Place(Frame& f, float x, float y, float z, float cap) {
+  Frame& s = Racine();
+  f.SetPosition(&s, x, y, z);
+  f.SetOrientation(&s, Devant, Haut);
+  f.AddRotation(Combine_Before, Haut, cap * App.Deg_Rad);
+}
+
+void Cree_Frames_Selection() {
+  for (auto& f : Scene.Frames_Selection) f = Nouvelle_Frame(false, 0, nullptr);
+}
+
+// The train's points are numbered and spaced by the running train; each gets a frame.
+void Cree_Frames_Train() {
+  Cree_Train_Vehicules();
+  const size_t n = Train.Train_Vehicules.size();
+  Scene.Frames_Vehicules.assign(n, nullptr);
+  for (size_t i = 0; i < n; ++i) Scene.Frames_Vehicules[i] = Nouvelle_Frame(false, int32_t(i), "Bogie");
+
+  const size_t w = Reseau.Composition_Train.size();
+  Scene.Frames_Wagons.assign(w, {});
+  static const char* const noms[Frames_Par_Wagon] = {"Wagon", "Attele A", "Attele B", "Bogie A", "Bogie B"};
+  for (size_t i = 1; i < w; ++i)
+    for (int k = 0; k < Frames_Par_Wagon; ++k)
+      Scene.Frames_Wagons[i][size_t(k)] = Nouvelle_Frame(k == Frame_Wagon_Caisse, int32_t(i), noms[k]);
+}
+
+void Cree_Frames_Decors() {
+  const size_t n = Reseau.Reseau_Decors.size();
+  Scene.Frames_Decors.assign(n, nullptr);
+  for (size_t i = 1; i < n; ++i) Scene.Frames_Decors[i] = Nouvelle_Frame(true, int32_t(i), "Decor");
+}
+
+void Cree_Frames_Voies() {
+  Scene.Frames_Voies.assign(1, {});
+  // The ground frame: its z axis points down and its y axis along the scene's z.
+  auto sol = Nouvelle_Frame(true, 0, "Fond");
+  sol->SetOrientation(&Racine(), {0, -1, 0}, {0, 0, 1});
+  Scene.Frames_Voies[0][0] = sol;
+  for (size_t i = 1; i < Reseau.Reseau_Voies.size(); ++i) Cree_Frames_Voie(int16_t(i));
+}
+
+// One rolling noise per point of the train, looping and silent until it runs.
+void Demarre_Sons() {
+  for (auto& v : Train.Train_Vehicules) {
+    v.Canal_Son = DSound().Play3D(Son_Roule, 0, 0, 0, 1, 0, 0, 0);
+    DSound().SetVolume(v.Canal_Son, -10000);
+  }
+}
+
+void Attache_Train() {
+  auto& dx = DirectX_Partage();
+  const auto& fv = Scene.Frames_Vehicules;
+  for (size_t i = 1; i + 1 < fv.size(); ++i) {
+    fv[i]->AddVisual(Objets_Fixes.Mesh_Roue);
+    dx.dxScene->AddChild(fv[i]);
+  }
+  const auto& comp = Reseau.Composition_Train;
+  for (size_t i = 1; i < comp.size() && i < Scene.Frames_Wagons.size(); ++i) {
+    const ModeleWagon& type = Modele_Wagon(comp[i].Modele);
+    auto& f = Scene.Frames_Wagons[i];
+    f[Frame_Wagon_Caisse]->AddVisual(type.Mesh_Caisse);
+    f[Frame_Attele_A]->AddVisual(Objets_Fixes.Mesh_Attele);
+    f[Frame_Attele_B]->AddVisual(Objets_Fixes.Mesh_Attele);
+    dx.dxScene->AddChild(f[Frame_Wagon_Caisse]);
+    for (int k = 0; k < 2; ++k) {
+      dx.dxScene->AddChild(f[size_t(Frame_Attele_A + k)]);
+      if (Bogie_Visible(comp[i], type, k)) {
+        f[size_t(Frame_Bogie_A + k)]->AddVisual(type.Mesh_Bogie);
+        dx.dxScene->AddChild(f[size_t(Frame_Bogie_A + k)]);
+      }
+    }
+  }
+}
+
+void Detache_Train() {
+  auto& dx = DirectX_Partage();
+  const auto& fv = Scene.Frames_Vehicules;
+  for (size_t i = 1; i + 1 < fv.size(); ++i) {
+    dx.dxScene->DeleteChild(fv[i]);
+    fv[i]->DeleteVisual(Objets_Fixes.Mesh_Roue);
+  }
+  const auto& comp = Reseau.Composition_Train;
+  for (size_t i = 1; i < comp.size() && i < Scene.Frames_Wagons.size(); ++i) {
+    const ModeleWagon& type = Modele_Wagon(comp[i].Modele);
+    auto& f = Scene.Frames_Wagons[i];
+    dx.dxScene->DeleteChild(f[Frame_Wagon_Caisse]);
+    f[Frame_Wagon_Caisse]->DeleteVisual(type.Mesh_Caisse);
+    f[Frame_Attele_A]->DeleteVisual(Objets_Fixes.Mesh_Attele);
+    f[Frame_Attele_B]->DeleteVisual(Objets_Fixes.Mesh_Attele);
+    dx.dxScene->DeleteChild(f[Frame_Attele_A]);
+    dx.dxScene->DeleteChild(f[Frame_Attele_B]);
+    for (int k = 0; k < 2; ++k) {
+      if (!Bogie_Visible(comp[i], type, k)) continue;
+      dx.dxScene->DeleteChild(f[size_t(Frame_Bogie_A + k)]);
+      f[size_t(Frame_Bogie_A + k)]->DeleteVisual(type.Mesh_Bogie);
+    }
+  }
+}
+
+// Decors stand on whole layout units, halves going to the even neighbour.
+void Attache_Decors() {
+  const auto& decors = Reseau.Reseau_Decors;
+  for (size_t i = 1; i < decors.size() && i < Scene.Frames_Decors.size(); ++i) {
+    const ElementDecor& d = decors[i];
+    if (d.Modele == 0) continue;
+    Frame& f = *Scene.Frames_Decors[i];
+    f.AddVisual(Modele_Decor(d.Modele).Mesh_Objet);
+    Place(f, float(Arrondi32(d.X)) / 100, float(Arrondi32(d.Y)) / 100, float(Arrondi32(d.Z)) / 100,
+          float(d.Rotation));
+  }
+}
+
+void Detache_Decors() {
+  const auto& decors = Reseau.Reseau_Decors;
+  for (size_t i = 1; i < decors.size() && i < Scene.Frames_Decors.size(); ++i)
+    if (decors[i].Modele != 0)
+      Scene.Frames_Decors[i]->DeleteVisual(Modele_Decor(decors[i].Modele).Mesh_Objet);
+}
+
+void Attache_Voies(bool visu) {
+  const auto& voies = Reseau.Reseau_Voies;
+  for (size_t i = 1; i < voies.size() && i < Scene.Frames_Voies.size(); ++i) {
+    const ElementVoie& v = voies[i];
+    if (v.Modele == 0) continue;
+    const ModeleVoie& type = Modele_Voie(v.Modele);
+    auto& f = Scene.Frames_Voies[i];
+    f[Frame_Voie_Mesh]->AddVisual(type.Mesh_Voie[visu ? 0 : 1]);
+    Place(*f[Frame_Voie_Mesh], v.X / 100, v.Y / 100, v.Z / 100, v.Rotation);
+    f[Frame_Voie_Aiguille]->AddVisual(Objets_Fixes.Mesh_Aiguille);
+    // The wire lies exactly over the piece.
+    f[Frame_Voie_Fil]->AddVisual(type.Mesh_Voie[2]);
+    f[Frame_Voie_Fil]->SetPosition(f[Frame_Voie_Mesh].get(), 0, 0, 0);
+    f[Frame_Voie_Fil]->SetOrientation(f[Frame_Voie_Mesh].get(), Devant, Haut);
+    // Masts stand on the ground whatever the piece's height.
+    for (size_t k = 0; k < 4; ++k) {
+      if (type.Mat_Itineraire[k] == 0) continue;
+      Frame& m = *f[Frame_Voie_Mat + k];
+      m.AddVisual(Objets_Fixes.Mesh_Catenaire);
+      PositionVoie p;
+      p.Voie = int16_t(i);
+      p.Itineraire = type.Mat_Itineraire[k];
+      p.Distance = type.Mat_Distance[k];
+      Vecteur point;
+      float cap = 0;
+      Point_Sur_Voie(p, point, cap);
+      Place(m, point.x / 100, 0, point.z / 100, float(type.Mat_Rotation[k]) + cap);
+    }
+  }
+}
+
+void Detache_Voies(bool visu) {
+  const auto& voies = Reseau.Reseau_Voies;
+  for (size_t i = 1; i < voies.size() && i < Scene.Frames_Voies.size(); ++i) {
+    const ElementVoie& v = voies[i];
+    if (v.Modele == 0) continue;
+    const ModeleVoie& type = Modele_Voie(v.Modele);
+    auto& f = Scene.Frames_Voies[i];
+    f[Frame_Voie_Mesh]->DeleteVisual(type.Mesh_Voie[visu ? 0 : 1]);
+    f[Frame_Voie_Aiguille]->DeleteVisual(Objets_Fixes.Mesh_Aiguille);
+    f[Frame_Voie_Fil]->DeleteVisual(type.Mesh_Voie[2]);
+    for (size_t k = 0; k < 4; ++k)
+      if (type.Mat_Itineraire[k] != 0) f[Frame_Voie_Mat + k]->DeleteVisual(Objets_Fixes.Mesh_Catenaire);
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<Frame> Frame_Sol() {
+  return Scene.Frames_Voies.empty() ? nullptr : Scene.Frames_Voies[0][Frame_Voie_Mesh];
+}
+
+void Cree_Frames_Voie(int16_t k) {
+  if (k < 1) return;
+  if (Scene.Frames_Voies.size() <= size_t(k)) Scene.Frames_Voies.resize(size_t(k) + 1);
+  auto& f = Scene.Frames_Voies[size_t(k)];
+  if (f[Frame_Voie_Mesh]) return;
+  f[Frame_Voie_Mesh] = Nouvelle_Frame(true, k, "Voie");
+  for (size_t n = 1; n < Frames_Par_Voie; ++n) f[n] = Nouvelle_Frame(false, 0, nullptr);
+}
+
+void Cree_Scene() {
+  Cree_Frames_Selection();
+  Cree_Frames_Train();
+  Cree_Frames_Decors();
+  Cree_Frames_Voies();
+  Demarre_Sons();
+  Calcule_Reseau();
+  Remplit_Choix_Element();
+  Attache_Scene();
+}
+
+void Attache_Scene() {
+  auto sol = Frame_Sol();
+  if (!sol) return;  // no scene yet
+  const bool visu = Mode_Visu(App.Mode_Saisie);
+  if (visu) Attache_Train();
+  Attache_Decors();
+  Attache_Voies(visu);
+  if (!visu) Cree_Sol();
+  sol->AddVisual(Sol.Mesh_Sol);
+  Scene.Mode_Attache = App.Mode_Saisie;
+}
+
+void Detache_Scene() {
+  auto sol = Frame_Sol();
+  if (!sol || Scene.Mode_Attache < 0) return;
+  const bool visu = Mode_Visu(Scene.Mode_Attache);
+  sol->DeleteVisual(Sol.Mesh_Sol);
+  // The viewing ground, relief included, lasts until the mode changes.
+  if (!visu) Sol.Mesh_Sol.reset();
+  Detache_Voies(visu);
+  Detache_Decors();
+  if (visu) Detache_Train();
+  Scene.Mode_Attache = -1;
+}
+
+void Libere_Scene() {
+  Detache_Scene();
+  for (auto& f : Scene.Frames_Voies)
+    for (auto& g : f) Lache(g);
+  for (auto& f : Scene.Frames_Decors) Lache(f);
+  for (auto& f : Scene.Frames_Vehicules) Lache(f);
+  for (auto& f : Scene.Frames_Wagons)
+    for (auto& g : f) Lache(g);
+  for (auto& f : Scene.Frames_Selection) Lache(f);
+  Scene.Frames_Voies.clear();
+  Scene.Frames_Decors.clear();
+  Scene.Frames_Vehicules.clear();
+  Scene.Frames_Wagons.clear();
+  // The rolling noises, head and tail included.
+  if (Son.DSound)
+    for (auto& v : Train.Train_Vehicules) {
+      Son.DSound->StopPlaying(v.Canal_Son);
+      v.Canal_Son = 0;
+    }
+}
+
+void Remplit_Choix_Element() {
+  auto& l = Scene.Liste_Elements;
+  l.assign(1, Choix_Element{Element_Centre, 0});
+  std::vector<std::string> noms{"Centre"};
+  const auto& comp = Reseau.Composition_Train;
+  for (size_t i = 1; i < comp.size(); ++i) {
+    noms.push_back(Modele_Wagon(comp[i].Modele).Nom);
+    l.push_back({Element_Wagon, int16_t(i)});
+  }
+  const auto& decors = Reseau.Reseau_Decors;
+  for (size_t j = 1; j < decors.size(); ++j) {
+    if (decors[j].Modele == 0) continue;
+    noms.push_back(Modele_Decor(decors[j].Modele).Nom);
+    l.push_back({Element_Decor, int16_t(j)});
+  }
+  const auto& voies = Reseau.Reseau_Voies;
+  for (size_t j = 1; j < voies.size(); ++j) {
+    if (voies[j].Modele == 0) continue;
+    noms.push_back(Modele_Voie(voies[j].Modele).Libelle);
+    l.push_back({Element_Voie, int16_t(j)});
+  }
+  for (const char* liste : {"ChoixElement(0)", "ChoixElement(1)"}) {
+    UI().Liste(liste, noms);
+    UI().Valeur(liste, 0);
+  }
+}
+
+void Change_Mode_Scene(int16_t mode) {
+  if (!Frame_Sol()) {
+    App.Mode_Saisie = mode;
+    return;
+  }
+  Detache_Scene();
+  App.Mode_Saisie = mode;
+  Sol.Mesh_Sol.reset();
+  Cree_Sol();
+  Attache_Scene();
+}

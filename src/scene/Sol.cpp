@@ -1,0 +1,428 @@
+#include "scene/Sol.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Etat.h"
+#include "base/Regles.h"
+#include "config/Catalogues.h"
+#include "engine/ClassDirectX.h"
+#include "engine/Construit_MeshBuilder.h"
+#include "layout/Reseau.h"
+#include "scene/Objets_Fixes.h"
+#include "scene/Scene.h"
+#include "scene/Tunnel.h"
+#include "track/Catalogue_Voies.h"
+
+Etat_Sol Sol;
+
+namespace {
+
+constexpr uint32_t Vert_Fonce = 0xFF004F00;
+constexpr uint32_t Vert_Vif = 0xFF00FF00;
+constexpr int32_t Marge = 80;         // layout units around the bounds
+constexpr int32_t Case_Normale = 25;  // cell side
+// One mesh build holds at most 32768 faces; the skirt takes four.
+constexpr int32_t Cases_Max = 32768 - 4;
+// A level of relief, in layout units, and the band kept flat along the track.
+constexpr float Pas_Niveau = 10;
+constexpr float Demi_Largeur_Bande = 16;
+constexpr int16_t Non_Fixe = 99;
+
+Hasard_Sol g_hasard;
+
+// A footprint with its corners rounded to whole units, and their box.
+struct Quad_Entier {
+  std::array<int32_t, 4> x, z;
+  int32_t xmin, xmax, zmin, zmax;
+};
+std::vector<Quad_Entier> g_emprises;  // follows Sol.Emprises, spare entry excluded
+
+Quad_Entier Arrondit(const Quadrilatere& q) {
+  Quad_Entier r;
+  for (size_t n = 0; n < 4; ++n) r.x[n] = Arrondi32(q[n].x), r.z[n] = Arrondi32(q[n].z);
+  r.xmin = *std::min_element(r.x.begin(), r.x.end());
+  r.xmax = *std::max_element(r.x.begin(), r.x.end());
+  r.zmin = *std::min_element(r.z.begin(), r.z.end());
+  r.zmax = *std::max_element(r.z.begin(), r.z.end());
+  return r;
+}
+
+// Non-zero winding, a point on a side counting as inside.
+bool Dedans(int32_t px, int32_t pz, const Quad_Entier& q) {
+  int enroulement = 0;
+  for (size_t n = 0; n < 4; ++n) {
+    const int64_t ax = q.x[n], az = q.z[n], bx = q.x[(n + 1) % 4], bz = q.z[(n + 1) % 4];
+    const int64_t cote = (bx - ax) * (pz - az) - (px - ax) * (bz - az);
+    if (cote == 0 && px >= std::min(ax, bx) && px <= std::max(ax, bx) && pz >= std::min(az, bz) &&
+        pz <= std::max(az, bz))
+      return true;
+    if (az <= pz) {
+      if (bz > pz && cote > 0) ++enroulement;
+    } else if (bz <= pz && cote < 0) {
+      --enroulement;
+    }
+  }
+  return enroulement != 0;
+}
+
+bool Chevauche(const Quad_Entier& a, const Quad_Entier& b) {
+  if (a.xmax < b.xmin || b.xmax < a.xmin || a.zmax < b.zmin || b.zmax < a.zmin) return false;
+  for (size_t n = 0; n < 4; ++n)
+    if (Dedans(b.x[n], b.z[n], a)) return true;
+  for (size_t n = 0; n < 4; ++n)
+    if (Dedans(a.x[n], a.z[n], b)) return true;
+  return false;
+}
+
+void Marque(int32_t i, int32_t j) {
+  if (i >= 0 && i <= Sol.NX && j >= 0 && j <= Sol.NZ) Case_Occupee(i, j) = 1;
+}
+
+// Cells of one side of the grid for a layout extent and a cell size.
+int32_t Nombre_Cases(int32_t etendue, int32_t c) {
+  return Arrondi32((double(etendue) + 2 * Marge + c / 2.0) / c);
+}
+
+void Calcule_Grille(int32_t c) {
+  const auto& r = Reseau;
+  const int32_t ex = int32_t(r.Reseau_Xmax) - r.Reseau_Xmin, ez = int32_t(r.Reseau_Zmax) - r.Reseau_Zmin;
+  if (c <= 0) {
+    // Wider cells for a layout whose relief would exceed the face limit.
+    c = Case_Normale;
+    while ((int64_t(Nombre_Cases(ex, c)) + 1) * (Nombre_Cases(ez, c) + 1) > Cases_Max) c += Case_Normale;
+  }
+  Sol.Taille_Case = c;
+  Sol.X0 = float(r.Reseau_Xmin - Marge);
+  Sol.Z0 = float(r.Reseau_Zmin - Marge);
+  Sol.NX = int16_t(std::min(Nombre_Cases(ex, c), 32766));
+  Sol.NZ = int16_t(std::min(Nombre_Cases(ez, c), 32766));
+}
+
+// A point of the ground at layout position (x, z) and height h, in the ground frame.
+Vecteur Sommet_Sol(float x, float z, float h) { return {x / 100, z / 100, -h / 100}; }
+
+void Ajoute_Plan(float h, uint32_t couleur, float x1, float z1) {
+  const float x0 = Sol.X0, z0 = Sol.Z0;
+  Ajoute_Quadrangle(Sommet_Sol(x0, z1, h), Sommet_Sol(x1, z1, h), Sommet_Sol(x1, z0, h),
+                    Sommet_Sol(x0, z0, h), -1, couleur);
+}
+
+void Ajoute_Jupe(float x1, float z1) {
+  const float x0 = Sol.X0, z0 = Sol.Z0, b = -50;
+  auto q = [](Vecteur a, Vecteur b, Vecteur c, Vecteur d) { Ajoute_Quadrangle(a, b, c, d, -1, Vert_Fonce); };
+  q(Sommet_Sol(x0, z1, 0), Sommet_Sol(x0, z1, b), Sommet_Sol(x1, z1, b), Sommet_Sol(x1, z1, 0));
+  q(Sommet_Sol(x0, z0, 0), Sommet_Sol(x1, z0, 0), Sommet_Sol(x1, z0, b), Sommet_Sol(x0, z0, b));
+  q(Sommet_Sol(x0, z1, 0), Sommet_Sol(x0, z0, 0), Sommet_Sol(x0, z0, b), Sommet_Sol(x0, z1, b));
+  q(Sommet_Sol(x1, z1, 0), Sommet_Sol(x1, z1, b), Sommet_Sol(x1, z0, b), Sommet_Sol(x1, z0, 0));
+}
+
+// The footprint band of a piece type, made once per catalogue.
+ClassTunnel* Bande(int16_t type) {
+  auto& t = Rails.Tunnels_Voies;
+  if (type < 1 || size_t(type) >= Rails.Catalogue_Voies.size()) return nullptr;
+  if (t.size() < Rails.Catalogue_Voies.size()) t.resize(Rails.Catalogue_Voies.size());
+  auto& b = t[size_t(type)];
+  if (!b) {
+    b = std::make_shared<ClassTunnel>();
+    b->Cree_Couche(type, Demi_Largeur_Bande);
+  }
+  return b.get();
+}
+
+float Hauteur_Noeud(int a, int b) { return Pas_Niveau * float(Hauteur(a, b)) - 0.1f; }
+
+// The shade of each cell: mid grey where something stands, lighter with height.
+std::vector<uint32_t> Couleurs_Cases() {
+  const int nx = Sol.NX, nz = Sol.NZ;
+  std::vector<uint32_t> c(size_t(nx + 1) * size_t(nz + 1));
+  const uint32_t gris = CreateColorRGBA(0.5f, 0.5f, 0.5f, 1);
+  const float niveaux = float(Sol.Niveau_Sol);
+  for (int j = 0; j <= nz; ++j)
+    for (int i = 0; i <= nx; ++i) {
+      float v = float(Hauteur(i, j)) / niveaux / 2 + 0.5f;
+      c[size_t(j) * size_t(nx + 1) + size_t(i)] =
+          Case_Occupee(i, j) == 1 ? gris : CreateColorRGBA(v, v, v, 1);
+    }
+  return c;
+}
+
+void Ajoute_Cases() {
+  const int nx = Sol.NX, nz = Sol.NZ;
+  const int32_t c = Sol.Taille_Case;
+  const float x0 = Sol.X0, z0 = Sol.Z0;
+  const auto couleurs = Couleurs_Cases();
+  auto couleur = [&](int i, int j) { return couleurs[size_t(j) * size_t(nx + 1) + size_t(i)]; };
+  auto plate = [](int i, int j) {
+    int16_t h = Hauteur(i, j);
+    return Hauteur(i + 1, j) == h && Hauteur(i, j + 1) == h && Hauteur(i + 1, j + 1) == h;
+  };
+  auto X = [&](int i) { return x0 + float(c * i); };
+  auto Z = [&](int j) { return z0 + float(c * j); };
+  // Each cell's face, or one face for a rectangle of flat cells of one level and
+  // colour: the picture is the same, the texture being laid by position.
+  std::vector<uint8_t> fait(size_t(nx + 1) * size_t(nz + 1));
+  auto deja = [&](int i, int j) -> uint8_t& { return fait[size_t(j) * size_t(nx + 1) + size_t(i)]; };
+  for (int i = 0; i <= nx; ++i) {
+    for (int j = 0; j <= nz; ++j) {
+      if (deja(i, j)) continue;
+      if (!Sol.Fusion_Cases || !plate(i, j)) {
+        Ajoute_Quadrangle(Sommet_Sol(X(i), Z(j + 1), Hauteur_Noeud(i, j + 1)),
+                          Sommet_Sol(X(i + 1), Z(j + 1), Hauteur_Noeud(i + 1, j + 1)),
+                          Sommet_Sol(X(i + 1), Z(j), Hauteur_Noeud(i + 1, j)),
+                          Sommet_Sol(X(i), Z(j), Hauteur_Noeud(i, j)), -1, couleur(i, j));
+        continue;
+      }
+      const int16_t niveau = Hauteur(i, j);
+      const uint32_t k = couleur(i, j);
+      auto pareille = [&](int a, int b) {
+        return !deja(a, b) && couleur(a, b) == k && Hauteur(a, b) == niveau && plate(a, b);
+      };
+      int jn = j + 1;
+      while (jn <= nz && pareille(i, jn)) ++jn;
+      int in = i + 1;
+      for (; in <= nx; ++in) {
+        bool ligne = true;
+        for (int b = j; b < jn && ligne; ++b) ligne = pareille(in, b);
+        if (!ligne) break;
+      }
+      for (int a = i; a < in; ++a)
+        for (int b = j; b < jn; ++b) deja(a, b) = 1;
+      const float h = Hauteur_Noeud(i, j);
+      Ajoute_Quadrangle(Sommet_Sol(X(i), Z(jn), h), Sommet_Sol(X(in), Z(jn), h), Sommet_Sol(X(in), Z(j), h),
+                        Sommet_Sol(X(i), Z(j), h), -1, k);
+    }
+  }
+}
+
+void Ajoute_Relief() {
+  Prepare_Grille();
+  const float x0 = Sol.X0, z0 = Sol.Z0;
+  for (size_t a = 1; a < Rails.Catalogue_Voies.size(); ++a) Bande(int16_t(a));
+  for (size_t i = 1; i < Reseau.Reseau_Voies.size(); ++i) Marque_Voie(int16_t(i), x0, z0);
+  for (size_t i = 1; i < Reseau.Reseau_Decors.size(); ++i)
+    if (Reseau.Reseau_Decors[i].Modele != 0) Marque_Decor(int16_t(i), x0, z0);
+  Marque_Mats(x0, z0);
+  Calcule_Hauteurs();
+  Ajoute_Cases();
+}
+
+}  // namespace
+
+void Prepare_Grille(int32_t taille_case) {
+  Calcule_Grille(taille_case);
+  Sol.Cases_Occupees.assign(size_t(Sol.NX + 1) * size_t(Sol.NZ + 1), 0);
+  Sol.Hauteurs.assign(size_t(Sol.NX + 2) * size_t(Sol.NZ + 2), 0);
+  Sol.Emprises.assign(1, Quadrilatere{});
+  g_emprises.clear();
+}
+
+void Cree_Sol() {
+  const bool visu = App.Mode_Saisie == 1;
+  const bool relief = visu && Est_Vrai(App.Elevation_Active);
+  Sol.Mesh_Sol = DirectX_Partage().dxD3Drm->CreateMeshBuilder();
+  Initialise_MeshBuilder();
+  if (relief) {
+    Ajoute_Relief();
+  } else {
+    // The flat forms use no cell tables: they are emptied with the grid's change.
+    Calcule_Grille(Case_Normale);
+    Sol.Cases_Occupees.clear();
+    Sol.Hauteurs.clear();
+  }
+  const float x1 = Sol.X0 + float(Sol.Taille_Case * (Sol.NX + 1));
+  const float z1 = Sol.Z0 + float(Sol.Taille_Case * (Sol.NZ + 1));
+  if (!visu)
+    Ajoute_Plan(-1, Vert_Fonce, x1, z1);
+  else if (!relief)
+    Ajoute_Plan(0, Vert_Vif, x1, z1);
+  if (visu) Ajoute_Jupe(x1, z1);
+  Sol.Faces_Sol = Construit_MB.Derniere_Face + 1;
+  Construit_MeshBuilder(*Sol.Mesh_Sol, Table_Textures{});
+  if (visu) {
+    const auto& r = Reseau;
+    const auto nx = int16_t((int32_t(r.Reseau_Xmax) - r.Reseau_Xmin + 2 * Marge) / 256);
+    const auto nz = int16_t((int32_t(r.Reseau_Zmax) - r.Reseau_Zmin + 2 * Marge) / 256);
+    DirectX_Partage().Wrap_Texture(*Sol.Mesh_Sol, Objets_Fixes.Texture_Verdure, Wrap_Box, nx, nz);
+  }
+}
+
+void Marque_Case(float gx, float gz) {
+  Marque(Arrondi32(gx) / Sol.Taille_Case, Arrondi32(gz) / Sol.Taille_Case);
+}
+
+void Marque_Segment(Vecteur P1, Vecteur P2) {
+  const int32_t c = Sol.Taille_Case;
+  const float xmin = P1.x < P2.x ? P1.x : P2.x, xmax = P1.x < P2.x ? P2.x : P1.x;
+  const float zmin = P1.z < P2.z ? P1.z : P2.z, zmax = P1.z < P2.z ? P2.z : P1.z;
+  const int32_t xlo = Arrondi32(xmin) / c, xhi = Arrondi32(xmax / float(c) + 0.5f);
+  const int32_t zlo = Arrondi32(zmin) / c, zhi = Arrondi32(zmax / float(c) + 0.5f);
+  Marque_Case(P1.x, P1.z);
+  const int32_t xs = c * xlo, xe = c * xhi - c, zs = c * zlo, ze = c * zhi - c;
+  if (xe < xs) return;
+  for (int32_t t = xs; t <= xe; t += c) {
+    for (int32_t z = zs; z <= ze; z += c) {
+      if (t != xs && Coupe_Ligne_X(P1, P2, z, z + c, t)) {
+        Marque(t / c, z / c);
+        Marque(t / c - 1, z / c);
+      }
+      if (z != zs && Coupe_Ligne_Z(P1, P2, t, t + c, z)) {
+        Marque(t / c, z / c);
+        Marque(t / c, z / c - 1);
+      }
+    }
+  }
+}
+
+bool Coupe_Ligne_X(Vecteur P1, Vecteur P2, int32_t lo, int32_t hi, int32_t c) {
+  const float fl = float(lo), fh = float(hi), fc = float(c);
+  if (P1.x == P2.x) return fc == P1.x && P1.z <= fl && P2.z >= fh;
+  if (P1.z == P2.z) {
+    if (P1.z <= fl || P1.z >= fh) return false;
+    return (P1.x < fc && fc < P2.x) || (P2.x < fc && fc < P1.x);
+  }
+  const float s = (P2.z - P1.z) / (P2.x - P1.x);
+  const float zc = fc * s + (P1.z - s * P1.x);
+  return fl < zc && zc < fh;
+}
+
+bool Coupe_Ligne_Z(Vecteur P1, Vecteur P2, int32_t lo, int32_t hi, int32_t c) {
+  const float fl = float(lo), fh = float(hi), fc = float(c);
+  if (P1.z == P2.z) return fc == P1.z && P1.x <= fl && P2.x >= fh;
+  if (P1.x == P2.x) {
+    if (P1.x <= fl || P1.x >= fh) return false;
+    return (P1.z < fc && fc < P2.z) || (P2.z < fc && fc < P1.z);
+  }
+  const float s = (P2.z - P1.z) / (P2.x - P1.x);
+  const float xc = (fc - (P1.z - s * P1.x)) / s;
+  return fl < xc && xc < fh;
+}
+
+void Marque_Voie(int16_t i, float x0, float z0) {
+  if (i < 1 || size_t(i) >= Reseau.Reseau_Voies.size()) return;
+  const ElementVoie& v = Reseau.Reseau_Voies[size_t(i)];
+  ClassTunnel* bande = Bande(v.Modele);
+  if (!bande) return;  // an empty slot, or a type the catalogue lacks
+  const float angle = v.Rotation * App.Deg_Rad;
+  for (int16_t n = 1; n <= bande->NbLRectangle(); ++n) {
+    Quadrilatere R;
+    bande->Liste_Rectangle(n, R[0], R[1], R[2], R[3]);
+    for (auto& p : R) {
+      p = Tourne_Vertical(p, angle);
+      p.x = p.x + v.X - x0;
+      p.z = p.z + v.Z - z0;
+    }
+    Marque_Segment(R[0], R[1]);
+    Marque_Segment(R[2], R[3]);
+    Marque_Segment(R[0], R[2]);
+    Marque_Segment(R[1], R[3]);
+    Ajoute_Emprise(R);
+  }
+}
+
+void Marque_Decor(int16_t i, float x0, float z0) {
+  if (i < 1 || size_t(i) >= Reseau.Reseau_Decors.size()) return;
+  const ElementDecor& d = Reseau.Reseau_Decors[size_t(i)];
+  if (d.Modele == 0) return;
+  const ModeleDecor& type = Modele_Decor(d.Modele);
+  const Vecteur a = type.Boite_Min, b = type.Boite_Max;
+  Quadrilatere c{Vecteur{a.x, a.y, a.z}, Vecteur{b.x, a.y, a.z}, Vecteur{b.x, b.y, b.z},
+                 Vecteur{a.x, b.y, b.z}};
+  const float angle = float(d.Rotation) * App.Deg_Rad;
+  for (auto& p : c) {
+    p = Tourne_Vertical(p, angle);
+    p.x = p.x + d.X - x0;
+    p.z = p.z + d.Z - z0;
+  }
+  Ajoute_Emprise(c);
+  // Lines across the footprint, no further apart than a cell.
+  const float dx = c[2].x - c[1].x, dz = c[2].z - c[1].z;
+  const float L = std::sqrt(dx * dx + dz * dz);
+  const int32_t n = Arrondi32(L) / Sol.Taille_Case + 1;
+  const Vecteur pas{dx / float(n), 0, dz / float(n)};
+  Vecteur p0 = c[0], p1 = c[1];
+  for (int32_t k = 0; k <= n; ++k) {
+    Marque_Segment(p0, p1);
+    p0 += pas;
+    p1 += pas;
+  }
+}
+
+void Marque_Mats(float x0, float z0) {
+  // The mast's square, in its frame's axes (scene units).
+  static const Quadrilatere m{Vecteur{0.10f, 0, -0.45f}, Vecteur{0.10f, 0, -0.25f},
+                              Vecteur{-0.10f, 0, -0.25f}, Vecteur{-0.10f, 0, -0.45f}};
+  auto& voies = Reseau.Reseau_Voies;
+  for (size_t i = 1; i < voies.size(); ++i) {
+    ElementVoie& v = voies[i];
+    if (v.Modele == 0 || i >= Scene.Frames_Voies.size()) continue;
+    const ModeleVoie& type = Modele_Voie(v.Modele);
+    for (size_t k = 0; k < 4; ++k) {
+      const auto& f = Scene.Frames_Voies[i][Frame_Voie_Mat + k];
+      if (type.Mat_Itineraire[k] == 0 || !f) continue;
+      const Matrice monde = f->World();
+      Quadrilatere w;
+      for (size_t n = 0; n < 4; ++n) {
+        Vecteur p = monde.Point(m[n]);
+        w[n] = {p.x * 100 - x0, p.y, p.z * 100 - z0};
+      }
+      v.Mat_Visible[k] = Emprise_Chevauche(w) ? FAUX : VRAI;
+      Marque_Segment(w[0], w[1]);
+      Marque_Segment(w[2], w[3]);
+    }
+  }
+}
+
+void Calcule_Hauteurs() {
+  g_hasard.Remet();
+  const int nx = Sol.NX, nz = Sol.NZ;
+  std::fill(Sol.Hauteurs.begin(), Sol.Hauteurs.end(), int16_t(0));
+  for (int b = 1; b <= nz; ++b)
+    for (int a = 1; a <= nx; ++a) Hauteur(a, b) = Non_Fixe;
+  for (int j = 0; j <= nz; ++j)
+    for (int i = 0; i <= nx; ++i)
+      if (Case_Occupee(i, j) == 1)
+        Hauteur(i, j) = Hauteur(i + 1, j) = Hauteur(i, j + 1) = Hauteur(i + 1, j + 1) = 0;
+  // Each pass sets the nodes next to the current level: one step up with a chance of
+  // Elevation_Niveau in ten. A level is at most its distance to the border, far
+  // below the 99 that marks an unset node for any grid within the face limit.
+  const float seuil = float(10 - App.Elevation_Niveau);
+  Sol.Niveau_Sol = 0;
+  for (;;) {
+    bool reste = false;
+    const int16_t niveau = Sol.Niveau_Sol;
+    for (int b = 1; b <= nz; ++b) {
+      for (int a = 1; a <= nx; ++a) {
+        int16_t& h = Hauteur(a, b);
+        if (h != Non_Fixe) continue;
+        reste = true;
+        const int16_t m =
+            std::min({Non_Fixe, Hauteur(a, b - 1), Hauteur(a + 1, b), Hauteur(a, b + 1), Hauteur(a - 1, b)});
+        if (m == niveau)
+          h = g_hasard.Tire() * 10 > seuil ? int16_t(niveau + 1) : niveau;
+        else if (m < niveau)
+          h = int16_t(m + 1);
+      }
+    }
+    ++Sol.Niveau_Sol;
+    if (!reste) break;
+  }
+}
+
+void Ajoute_Emprise(const Quadrilatere& q) {
+  Sol.Emprises.back() = q;
+  Sol.Emprises.emplace_back();
+  g_emprises.push_back(Arrondit(q));
+}
+
+bool Emprise_Chevauche(const Quadrilatere& q) {
+  // The rounded copies follow the list; rebuilt if it was changed from outside.
+  if (g_emprises.size() + 1 != Sol.Emprises.size()) {
+    g_emprises.clear();
+    for (size_t n = 0; n + 1 < Sol.Emprises.size(); ++n) g_emprises.push_back(Arrondit(Sol.Emprises[n]));
+  }
+  const Quad_Entier a = Arrondit(q);
+  for (const auto& e : g_emprises)
+    if (Chevauche(e, a)) return true;
+  return false;
+}

@@ -1,0 +1,357 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "Scene_Test.h"
+#include "engine/Construit_MeshBuilder.h"
+#include "engine/Texture.h"
+#include "layout/Placement.h"
+
+namespace {
+
+using Sol_Reseau = Monde_Scene;
+
+constexpr uint32_t Vert_Fonce = 0xFF004F00, Vert_Vif = 0xFF00FF00;
+
+void Bornes(int16_t xmin, int16_t xmax, int16_t zmin, int16_t zmax) {
+  Reseau.Reseau_Xmin = xmin, Reseau.Reseau_Xmax = xmax, Reseau.Reseau_Zmin = zmin, Reseau.Reseau_Zmax = zmax;
+}
+
+const Geometrie& Sol_Geometrie() { return Sol.Mesh_Sol->Geometry(); }
+
+// The levels of every node after a relief build.
+std::vector<int16_t> Niveaux() { return Sol.Hauteurs; }
+
+using Cellule = std::pair<int, int>;
+std::set<Cellule> Marquees() {
+  std::set<Cellule> s;
+  for (int j = 0; j <= Sol.NZ; ++j)
+    for (int i = 0; i <= Sol.NX; ++i)
+      if (Case_Occupee(i, j)) s.insert({i, j});
+  return s;
+}
+
+TEST(Hasard_Sol, LaSuiteEstFixeEtDansZeroUn) {
+  Hasard_Sol h;
+  // The same numbers on every machine: a change of generator changes every relief.
+  EXPECT_EQ(h.Tire(), 0x1.443118p-2f);
+  EXPECT_EQ(h.Tire(), 0x1.c05caap-1f);
+  EXPECT_EQ(h.Tire(), 0x1.eee63cp-2f);
+  h.Remet();
+  Hasard_Sol neuf;
+  EXPECT_EQ(h.Tire(), neuf.Tire());
+  int en_dessous = 0;
+  for (int i = 0; i < 100000; ++i) {
+    float r = h.Tire();
+    ASSERT_GE(r, 0.0f);
+    ASSERT_LT(r, 1.0f);
+    en_dessous += r < 0.5f;
+  }
+  EXPECT_NEAR(en_dessous, 50000, 1000);
+}
+
+TEST_F(Sol_Reseau, LaGrilleVaDeQuatreVingtsAvantLesBornesAQuatreVingtsApres) {
+  struct Cas {
+    int16_t xmin, xmax, zmin, zmax;
+    int16_t nx, nz;
+  };
+  // 172.5 / 25 = 6.9 gives 7; 212.5 / 25 = 8.5 goes to the even 8; 237.5 / 25 = 9.5 to 10.
+  for (const Cas& c : {Cas{0, 0, 0, 0, 7, 7}, Cas{-20, 20, 100, 165, 8, 10}}) {
+    Bornes(c.xmin, c.xmax, c.zmin, c.zmax);
+    Cree_Sol();
+    EXPECT_EQ(Sol.NX, c.nx);
+    EXPECT_EQ(Sol.NZ, c.nz);
+    // Editing mode: one dark-green face just below the track plane.
+    const Geometrie& g = Sol_Geometrie();
+    ASSERT_EQ(g.faces.size(), 1u);
+    EXPECT_EQ(g.faces[0].couleur, Vert_Fonce);
+    Boite b = Sol.Mesh_Sol->GetBox();
+    EXPECT_FLOAT_EQ(b.min.x, (c.xmin - 80) / 100.0f);
+    EXPECT_FLOAT_EQ(b.max.x, (c.xmin - 80 + 25 * (c.nx + 1)) / 100.0f);
+    EXPECT_FLOAT_EQ(b.min.y, (c.zmin - 80) / 100.0f);
+    EXPECT_FLOAT_EQ(b.max.y, (c.zmin - 80 + 25 * (c.nz + 1)) / 100.0f);
+    EXPECT_FLOAT_EQ(b.min.z, 0.01f);
+    EXPECT_FLOAT_EQ(b.max.z, 0.01f);
+  }
+}
+
+// Without relief: the green plane at the track's level, a dark-green skirt half a unit
+// deep, all under the grass, repeated once per 256 units (at least once).
+TEST_F(Sol_Reseau, LeSolPlatPorteLHerbeEtSaJupe) {
+  Objets_Fixes.Texture_Verdure = std::make_shared<Texture>(Image_ARGB(4, 4, 0xFF00A000));
+  App.Mode_Saisie = 1;
+  App.Elevation_Active = FAUX;
+  struct Cas {
+    int16_t xmax, zmax;
+    float u, v;
+  };
+  for (const Cas& c : {Cas{0, 0, 1, 1}, Cas{95, 96, 1, 1}, Cas{600, 900, 2, 4}}) {
+    SCOPED_TRACE(c.xmax);
+    Bornes(0, c.xmax, 0, c.zmax);
+    Cree_Sol();
+    const Geometrie& g = Sol_Geometrie();
+    ASSERT_EQ(g.faces.size(), 5u);
+    EXPECT_EQ(g.faces[0].couleur, Vert_Vif);
+    for (size_t f = 1; f < 5; ++f) EXPECT_EQ(g.faces[f].couleur, Vert_Fonce);
+    Boite b = Sol.Mesh_Sol->GetBox();
+    EXPECT_FLOAT_EQ(b.min.z, 0);
+    EXPECT_FLOAT_EQ(b.max.z, 0.5f);
+    float u = 0, v = 0;
+    for (const auto& f : g.faces) {
+      EXPECT_EQ(f.texture, Objets_Fixes.Texture_Verdure);
+      for (int32_t i : f.indices)
+        u = std::max(u, g.sommets[size_t(i)].u), v = std::max(v, g.sommets[size_t(i)].v);
+    }
+    EXPECT_NEAR(u, c.u, 1e-5);
+    EXPECT_NEAR(v, c.v, 1e-5);
+  }
+}
+
+TEST_F(Sol_Reseau, UnSegmentMarqueLesCasesDesDeuxCotesDeChaqueTraversee) {
+  Bornes(0, 1000, 0, 1000);
+  Prepare_Grille();
+  struct Cas {
+    Vecteur p1, p2;
+    std::set<Cellule> cases;
+  };
+  const Cas cas[] = {
+      {{30, 0, 30}, {40, 0, 40}, {{1, 1}}},                  // inside one cell
+      {{30, 0, 30}, {60, 0, 30}, {{1, 1}, {2, 1}}},          // across x = 50
+      {{60, 0, 30}, {30, 0, 30}, {{1, 1}, {2, 1}}},          // the other way
+      {{30, 0, 30}, {30, 0, 80}, {{1, 1}, {1, 2}, {1, 3}}},  // across z = 50 and 75
+      {{30, 0, 30}, {60, 0, 70}, {{1, 1}, {1, 2}, {2, 2}}},  // across both lines
+      {{-200, 0, 30}, {-100, 0, 30}, {}},                    // outside the grid
+  };
+  for (const Cas& c : cas) {
+    Prepare_Grille();
+    Marque_Segment(c.p1, c.p2);
+    EXPECT_EQ(Marquees(), c.cases) << c.p1.x << "," << c.p1.z << " " << c.p2.x << "," << c.p2.z;
+  }
+}
+
+TEST(Coupe_Ligne, LesBordsDeGrilleCoupesOuNon) {
+  const Vecteur a{10, 0, 10}, b{60, 0, 35};      // z = 5 + x / 2
+  EXPECT_TRUE(Coupe_Ligne_X(a, b, 25, 50, 50));  // z = 30 at x = 50
+  EXPECT_FALSE(Coupe_Ligne_X(a, b, 0, 25, 50));
+  EXPECT_TRUE(Coupe_Ligne_Z(a, b, 25, 75, 30));  // x = 50 at z = 30
+  EXPECT_FALSE(Coupe_Ligne_Z(a, b, 50, 75, 30));
+  // Upright and level segments: strictly between their ends, inside the edge.
+  const Vecteur h1{10, 0, 30}, h2{60, 0, 30};
+  EXPECT_TRUE(Coupe_Ligne_X(h1, h2, 25, 50, 50));
+  EXPECT_FALSE(Coupe_Ligne_X(h1, h2, 25, 50, 75));
+  EXPECT_FALSE(Coupe_Ligne_X(h1, h2, 30, 50, 50));  // on the edge's end
+  const Vecteur v1{30, 0, 10}, v2{30, 0, 60};
+  EXPECT_TRUE(Coupe_Ligne_Z(v1, v2, 25, 50, 50));
+  EXPECT_FALSE(Coupe_Ligne_Z(v1, v2, 25, 50, 60));
+  // A segment on the edge's own line counts when it covers it going towards +x.
+  const Vecteur l1{20, 0, 50}, l2{80, 0, 50};
+  EXPECT_TRUE(Coupe_Ligne_Z(l1, l2, 25, 50, 50));
+  EXPECT_FALSE(Coupe_Ligne_Z(l2, l1, 25, 50, 50));
+  EXPECT_FALSE(Coupe_Ligne_Z(l1, l2, 0, 25, 50));
+}
+
+TEST_F(Sol_Reseau, UneEmpriseEnChevaucheUneAutreParUnCoin) {
+  Bornes(0, 0, 0, 0);
+  Prepare_Grille();
+  auto carre = [](float x0, float z0, float x1, float z1) {
+    return Quadrilatere{Vecteur{x0, 0, z0}, Vecteur{x1, 0, z0}, Vecteur{x1, 0, z1}, Vecteur{x0, 0, z1}};
+  };
+  // The spare entry is never read: nothing overlaps an empty list.
+  EXPECT_FALSE(Emprise_Chevauche(carre(-5, -5, 5, 5)));
+  Ajoute_Emprise(carre(100, 100, 200, 120));
+  ASSERT_EQ(Sol.Emprises.size(), 2u);
+  struct Cas {
+    Quadrilatere q;
+    bool chevauche;
+  };
+  const Cas cas[] = {
+      {carre(190, 110, 250, 150), true},     // a corner of each inside the other
+      {carre(120, 105, 130, 115), true},     // wholly inside
+      {carre(0, 0, 300, 300), true},         // wholly around
+      {carre(140, 80, 160, 140), false},     // a cross: no corner inside either
+      {carre(200, 120, 230, 150), true},     // corners meet: on the border counts
+      {carre(150, 120.4f, 160, 130), true},  // rounded onto the border
+      {carre(150, 121, 160, 130), false},   {carre(300, 300, 310, 310), false},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(Emprise_Chevauche(c.q), c.chevauche) << c.q[0].x << "," << c.q[0].z;
+  // Turned footprints: the winding rule, not the box.
+  Quadrilatere losange{Vecteur{0, 0, 400}, Vecteur{50, 0, 350}, Vecteur{100, 0, 400}, Vecteur{50, 0, 450}};
+  Ajoute_Emprise(losange);
+  EXPECT_FALSE(Emprise_Chevauche(carre(0, 350, 10, 360)));  // in the box, outside the diamond
+  EXPECT_TRUE(Emprise_Chevauche(carre(45, 395, 55, 405)));
+}
+
+// Under every piece, decor and mast the ground stays at level 0, and so does its border;
+// away from them it rises.
+TEST_F(Sol_Reseau, LeReliefResteAuNiveauZeroSousCeQuiEstPose) {
+  App.Elevation_Niveau = 9;
+  int16_t a = Pose(S1000, 0, 0);
+  int16_t b = Pose(C360, 0, 600, 30);
+  Pose(MAT, 0, -800);
+  Pose_Decor(MAISON, 1500, 300, 45);
+  Pose_Decor(ARBRE, 1500, -600);
+  Cree_Scene();
+  Change_Mode_Scene(1);
+  ASSERT_GT(Sol.NX, 60);
+  const float x0 = Sol.X0, z0 = Sol.Z0;
+  auto case_de = [&](Vecteur p) { return Cellule{Arrondi32(p.x - x0) / 25, Arrondi32(p.z - z0) / 25}; };
+  const auto marquees = Marquees();
+  // Along the track.
+  for (int16_t p : {a, b}) {
+    for (float d = 0; d <= 1; d += 0.05f) {
+      PositionVoie pos;
+      pos.Voie = p;
+      pos.Itineraire = 1;
+      pos.Distance = d * Modele_Voie(Reseau.Reseau_Voies[size_t(p)].Modele).Segments[0].Segment_Taille();
+      Vecteur pt;
+      float cap;
+      Point_Sur_Voie(pos, pt, cap);
+      EXPECT_TRUE(marquees.count(case_de(pt))) << p << " at " << d;
+    }
+  }
+  // Over the decors and the mast.
+  for (Vecteur p : {Vecteur{1500, 0, 300}, Vecteur{1530, 0, 330}, Vecteur{1500, 0, -600}})
+    EXPECT_TRUE(marquees.count(case_de(p))) << p.x << "," << p.z;
+  Vecteur mat = Scene.Frames_Voies[3][Frame_Voie_Mat]->Transform({0, 0, -0.35f}) * 100;
+  EXPECT_TRUE(marquees.count(case_de(mat)));
+
+  for (auto [i, j] : marquees)
+    for (auto [da, db] : {Cellule{0, 0}, Cellule{1, 0}, Cellule{0, 1}, Cellule{1, 1}})
+      EXPECT_EQ(Hauteur(i + da, j + db), 0) << i << "," << j;
+  int16_t haut = 0;
+  for (int b2 = 0; b2 <= Sol.NZ + 1; ++b2)
+    for (int a2 = 0; a2 <= Sol.NX + 1; ++a2) {
+      if (a2 == 0 || b2 == 0 || a2 == Sol.NX + 1 || b2 == Sol.NZ + 1) {
+        EXPECT_EQ(Hauteur(a2, b2), 0);
+      }
+      haut = std::max(haut, Hauteur(a2, b2));
+    }
+  EXPECT_GT(haut, 3);
+  EXPECT_LT(haut, Sol.Niveau_Sol);
+  // Occupied cells are mid grey, lower corners at -0.1 below the track plane.
+  const Geometrie& g = Sol_Geometrie();
+  EXPECT_EQ(g.faces.size(), size_t(Sol.Faces_Sol));
+}
+
+TEST_F(Sol_Reseau, LeMemeReseauDonneLeMemeRelief) {
+  Pose(S1000, 0, 0);
+  Pose(C360, 400, 300, 60);
+  Pose_Decor(MAISON, 900, 900);
+  Cree_Scene();
+  App.Elevation_Niveau = 7;
+  Change_Mode_Scene(1);
+  const auto niveaux = Niveaux();
+  const Geometrie g = Sol_Geometrie();
+  Change_Mode_Scene(0);
+  Change_Mode_Scene(1);
+  EXPECT_EQ(Niveaux(), niveaux);
+  const Geometrie& h = Sol_Geometrie();
+  ASSERT_EQ(h.faces.size(), g.faces.size());
+  for (size_t f = 0; f < g.faces.size(); ++f) {
+    EXPECT_EQ(h.faces[f].couleur, g.faces[f].couleur);
+    EXPECT_EQ(h.faces[f].indices, g.faces[f].indices);
+  }
+  for (size_t s = 0; s < g.sommets.size(); ++s) EXPECT_EQ(h.sommets[s].p, g.sommets[s].p);
+
+  // A flatter setting gives lower hills.
+  auto plus_haut = [] { return *std::max_element(Sol.Hauteurs.begin(), Sol.Hauteurs.end()); };
+  const int16_t raide = plus_haut();
+  Change_Mode_Scene(0);
+  App.Elevation_Niveau = 1;
+  Change_Mode_Scene(1);
+  EXPECT_LT(plus_haut(), raide);
+}
+
+// A mast whose square reaches into the footprint of a neighbouring track or of a decor
+// is hidden during runs; a border shared counts as reaching in.
+TEST_F(Sol_Reseau, UnMatDansLEmpriseDUnVoisinEstCache) {
+  struct Cas {
+    const char* quoi;
+    int16_t voie, decor;
+    float x, z;
+    int16_t visible;
+  };
+  // The mast's square covers x 490..510, z -45..-25 (the straight runs along +x).
+  const Cas cas[] = {
+      {"seul", 0, 0, 0, 0, VRAI},
+      {"voie parallele", S1000, 0, 0, -60, FAUX},
+      {"voie plus loin", S1000, 0, 0, -80, VRAI},
+      {"arbre dessus", 0, ARBRE, 500, -35, FAUX},
+      {"arbre au bord", 0, ARBRE, 520, -35, FAUX},
+      {"arbre a cote", 0, ARBRE, 521, -35, VRAI},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    Libere_Scene();
+    App.Mode_Saisie = 0;
+    Reseau = Etat_Reseau{};
+    Pose(MAT, 0, 0);
+    if (c.voie) Pose(c.voie, c.x, c.z);
+    if (c.decor) Pose_Decor(c.decor, c.x, c.z);
+    Cree_Scene();
+    Reseau.Reseau_Voies[1].Mat_Visible[0] = 1234;
+    Change_Mode_Scene(1);
+    EXPECT_EQ(Reseau.Reseau_Voies[1].Mat_Visible[0], c.visible);
+    // Without relief the flags stay as the last relief left them.
+    Change_Mode_Scene(0);
+    App.Elevation_Active = FAUX;
+    Reseau.Reseau_Voies[1].Mat_Visible[0] = 1234;
+    Change_Mode_Scene(1);
+    EXPECT_EQ(Reseau.Reseau_Voies[1].Mat_Visible[0], 1234);
+    App.Elevation_Active = VRAI;
+  }
+}
+
+// Flat cells of one level and colour drawn as one face show the same ground: the same
+// area of each colour at each height.
+TEST_F(Sol_Reseau, LesCasesFusionneesCouvrentLeMemeSol) {
+  Pose(S1000, 0, 0);
+  Pose(C360, 1000, 0);
+  Pose_Decor(MAISON, 500, 700);
+  Cree_Scene();
+  auto surfaces = [] {
+    std::map<std::pair<uint32_t, float>, double> s;
+    const Geometrie& g = Sol_Geometrie();
+    for (const auto& f : g.faces) {
+      const Vecteur a = g.sommets[size_t(f.indices[0])].p, c = g.sommets[size_t(f.indices[2])].p;
+      s[{f.couleur, a.z}] += std::fabs(double(c.x - a.x) * double(c.y - a.y));
+    }
+    return s;
+  };
+  Sol.Fusion_Cases = false;
+  Change_Mode_Scene(1);
+  const auto chaque_case = surfaces();
+  const int32_t faces = Sol.Faces_Sol;
+  EXPECT_EQ(faces, (Sol.NX + 1) * (Sol.NZ + 1) + 4);
+  Change_Mode_Scene(0);
+  Sol.Fusion_Cases = true;
+  Change_Mode_Scene(1);
+  const auto fusion = surfaces();
+  EXPECT_LT(Sol.Faces_Sol, faces);
+  ASSERT_EQ(fusion.size(), chaque_case.size());
+  for (const auto& [cle, aire] : chaque_case) EXPECT_NEAR(fusion.at(cle), aire, 1e-6 + aire * 1e-5);
+}
+
+// A layout too large for one cell per 25 units gets wider cells and stays within the face
+// limit, its coordinates beyond 16 bits included.
+TEST_F(Sol_Reseau, UnTresGrandReseauAUneGrillePlusLarge) {
+  App.Mode_Saisie = 1;
+  Bornes(-30000, 30000, -20000, 25000);
+  Sol.Fusion_Cases = false;
+  Cree_Sol();
+  EXPECT_GT(Sol.Taille_Case, 25);
+  EXPECT_EQ(Sol.Taille_Case % 25, 0);
+  EXPECT_EQ(Construit_MB.Faces_Refusees, 0);
+  EXPECT_EQ(Sol.Faces_Sol, (Sol.NX + 1) * (Sol.NZ + 1) + 4);
+  EXPECT_LE(Sol.Faces_Sol, 32768);
+  Boite b = Sol.Mesh_Sol->GetBox();
+  EXPECT_FLOAT_EQ(b.min.x, -300.8f);
+  EXPECT_GE(b.max.x, 300.8f);
+  EXPECT_GE(b.max.y, 250.8f);
+  EXPECT_LT(*std::max_element(Sol.Hauteurs.begin(), Sol.Hauteurs.end()), 99);
+}
+
+}  // namespace
