@@ -16,6 +16,8 @@
 #include "layout/Reseau.h"
 #include "scene/Catalogues_3D.h"
 #include "scene/Objets_Fixes.h"
+#include "scene/Scene.h"
+#include "scene/Sol.h"
 #include "scene/Voies_3D.h"
 #include "shell/Fenetres_Shell.h"
 #include "sound/Son.h"
@@ -86,6 +88,10 @@ void Principale_Load() {
   // The main window's part in loading and new layouts.
   Etapes_Reseau.Mode_Edition = Choisit_Mode_Edition;
   Etapes_Reseau.Mode_Vue_Plein_Ecran = Choisit_Mode_Vue_Plein_Ecran;
+  // The scene's part: the old frames go before a layout is replaced, the new ones are
+  // made after it.
+  Etapes_Reseau.Libere_Scene = Libere_Scene;
+  Etapes_Reseau.Cree_Scene = Cree_Scene;
 
   Ouvre_Journal("Vorbel.log", VRAI);
   Ecrit_Journal(0, "Lancement application");
@@ -132,6 +138,10 @@ void Principale_Load() {
   Ecrit_Journal(0, "Charge les décors");
   Charge_Decors();
 
+  // The frames of the (empty) layout and train, with the ground.
+  Ecrit_Journal(0, "Creation objects DirectX");
+  Cree_Scene();
+
   App.Plan_Champ = 250;
   App.Plan_Y = 500;
   App.Plan_X = 0;
@@ -150,6 +160,9 @@ void Principale_Unload() {
   if (g_arrete) return;
   g_arrete = true;
   if (Est_Vrai(App.Parametres_Modifies)) Sauve_Ini();
+  // The frames of the layout and train, and the ground.
+  Libere_Scene();
+  Sol.Mesh_Sol.reset();
   // Every piece type's meshes and plan pictures, then the selection markers, the
   // wagon and decor meshes, and the other fixed objects.
   Libere_Voies();

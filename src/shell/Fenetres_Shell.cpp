@@ -6,6 +6,7 @@
 #include "base/Remise_A_Zero.h"
 #include "config/Textes.h"
 #include "engine/ClassDirectX.h"
+#include "scene/Scene.h"
 #include "shell/Version.h"
 #include "train/Train.h"
 
@@ -41,7 +42,8 @@ void Choisit_Mode_Vue_Plein_Ecran() {
 
 void ModeSaisie_Click(int index) {
   if (index != 0 && index != 1) return;
-  App.Mode_Saisie = static_cast<int16_t>(index);
+  // The scene goes over to the new mode, with the ground built for it.
+  Change_Mode_Scene(static_cast<int16_t>(index));
   if (index == 1) {
     if (Prepare_Visualisation() != Depart_Train::Pret) {
       // Refused with its warning: back to editing.

@@ -12,13 +12,17 @@
 #include "config/Textes.h"
 #include "engine/ClassDirectX.h"
 #include "engine/Objet_Wall.h"
+#include "layout/Fichier_Reseau.h"
 #include "layout/Reseau.h"
 #include "scene/Objets_Fixes.h"
+#include "scene/Scene.h"
+#include "scene/Sol.h"
 #include "shell/Dialogue_Driver.h"
 #include "sound/Son.h"
 #include "support/Etat_Neuf.h"
 #include "support/Interface_Test.h"
 #include "track/Catalogue_Voies.h"
+#include "train/Train.h"
 
 namespace fs = std::filesystem;
 
@@ -113,8 +117,9 @@ TEST_F(Demarrage, SequenceEtJournal) {
       attendu.insert(attendu.end(),
                      {"0 Taille de la texture:", "0 StretchBlt de la surface", "0 CreateTextureFromSurface"});
   }
-  attendu.insert(attendu.end(), {"0 Destruction moteur rendue dynamique", "0 Charge les wagons",
-                                 "0 Charge les décors", "2 Lancement de l'application"});
+  attendu.insert(attendu.end(),
+                 {"0 Destruction moteur rendue dynamique", "0 Charge les wagons", "0 Charge les décors",
+                  "0 Creation objects DirectX", "2 Lancement de l'application"});
   EXPECT_EQ(messages, attendu);
   // Every fixed object was found and loaded; the marked ones are in scene units.
   EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().texte;
@@ -143,8 +148,18 @@ TEST_F(Demarrage, SequenceEtJournal) {
   EXPECT_NEAR(decor.Boite_Max.x - decor.Boite_Min.x, (b.max.x - b.min.x) * 100, 1e-2);
   EXPECT_GT(decor.Boite_Max.x - decor.Boite_Min.x, 1);
 
+  // The scene of the empty layout: the ground in editing mode, the head and tail of
+  // the train; loading and new layouts go through the scene's steps.
+  ASSERT_TRUE(Frame_Sol());
+  EXPECT_EQ(Frame_Sol()->GetVisuals().size(), 1u);
+  EXPECT_EQ(Train.Train_Vehicules.size(), 2u);
+  EXPECT_TRUE(Etapes_Reseau.Cree_Scene);
+  EXPECT_TRUE(Etapes_Reseau.Libere_Scene);
+
   // Shut-down releases them.
   Principale_Unload();
+  EXPECT_TRUE(Scene.Frames_Voies.empty());
+  EXPECT_FALSE(Sol.Mesh_Sol);
   EXPECT_FALSE(Objets_Fixes.Mesh_Roue);
   EXPECT_FALSE(Objets_Fixes.Mesh_Selection[0]);
   EXPECT_FALSE(Rails.Catalogue_Voies[1].Mesh_Voie[0]);
