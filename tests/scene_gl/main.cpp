@@ -1,0 +1,3 @@
+#include "support/Main_Dessin.h"
+
+int main(int argc, char** argv) { return Lance_Tests_Dessin(argc, argv); }
