@@ -5,6 +5,7 @@
 #include "base/Etat.h"
 #include "base/Interface.h"
 #include "base/Regles.h"
+#include "base/Remise_A_Zero.h"
 #include "config/Catalogues.h"
 #include "engine/ClassDirectX.h"
 #include "layout/Placement.h"
@@ -18,6 +19,8 @@
 Etat_Scene Scene;
 
 namespace {
+
+[[maybe_unused]] const bool remise = Enregistre_Remise_A_Zero([] { Scene = {}; });
 
 const Vecteur Devant{0, 0, 1}, Haut{0, 1, 0};
 

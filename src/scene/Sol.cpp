@@ -5,6 +5,7 @@
 
 #include "base/Etat.h"
 #include "base/Regles.h"
+#include "base/Remise_A_Zero.h"
 #include "config/Catalogues.h"
 #include "engine/ClassDirectX.h"
 #include "engine/Construit_MeshBuilder.h"
@@ -37,6 +38,12 @@ struct Quad_Entier {
   int32_t xmin, xmax, zmin, zmax;
 };
 std::vector<Quad_Entier> g_emprises;  // follows Sol.Emprises, spare entry excluded
+
+[[maybe_unused]] const bool remise = Enregistre_Remise_A_Zero([] {
+  Sol = {};
+  g_emprises.clear();
+  g_hasard.Remet();
+});
 
 Quad_Entier Arrondit(const Quadrilatere& q) {
   Quad_Entier r;

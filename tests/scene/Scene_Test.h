@@ -20,6 +20,7 @@
 #include "sound/Son.h"
 #include "support/Catalogue_Test.h"
 #include "support/Dossier_Temp.h"
+#include "support/Etat_Neuf.h"
 #include "support/Interface_Test.h"
 #include "track/Catalogue_Voies.h"
 #include "train/Train.h"
@@ -31,25 +32,16 @@ enum { MAISON = 1, ARBRE = 2 };
 
 inline std::shared_ptr<MeshBuilder> Mesh_Vide() { return std::make_shared<MeshBuilder>(); }
 
-struct Monde_Scene : ::testing::Test {
+struct Monde_Scene : Etat_Neuf, ::testing::Test {
   Dossier_Temp dossier;
   Interface_Test ui;
 
   void SetUp() override {
-    Libere_Scene();
-    Scene = Etat_Scene{};
-    Sol = Etat_Sol{};
-    App = Etat_Application{};
-    Reseau = Etat_Reseau{};
-    Train = Etat_Train{};
-    Libere_DirectX_Partage();
-
     Ecrit_Sinus(dossier.chemin() / "Roule.wav", 0.2);
     Son.DSound = std::make_unique<ClassDirectSound>(ClassDirectSound::En_Memoire{});
     ASSERT_EQ(DSound().Add((dossier.chemin() / "Roule.wav").string()), Son_Roule);
 
     auto& o = Objets_Fixes;
-    o = Etat_Objets_Fixes{};
     for (auto* m : {&o.Mesh_Roue, &o.Mesh_Attele, &o.Mesh_Aiguille, &o.Mesh_Catenaire}) *m = Mesh_Vide();
 
     // The mast stands halfway along route 1 of a straight of 1000.
@@ -60,7 +52,6 @@ struct Monde_Scene : ::testing::Test {
     for (auto& t : Rails.Catalogue_Voies)
       for (auto& m : t.Mesh_Voie) m = Mesh_Vide();
 
-    Catalogues = Etat_Catalogues{};
     auto wagon = [](const char* nom, float a, float b, float entraxe, float longueur, const char* bogie) {
       ModeleWagon w;
       w.Nom = nom;
@@ -83,20 +74,6 @@ struct Monde_Scene : ::testing::Test {
     };
     Catalogues.Catalogue_Decors.push_back(decor("Maison", {-50, 0, -40}, {50, 80, 40}));
     Catalogues.Catalogue_Decors.push_back(decor("Arbre", {-10, 0, -10}, {10, 120, 10}));
-  }
-
-  void TearDown() override {
-    Libere_Scene();
-    Scene = Etat_Scene{};
-    Sol = Etat_Sol{};
-    Son.DSound.reset();
-    Objets_Fixes = Etat_Objets_Fixes{};
-    Catalogues = Etat_Catalogues{};
-    Rails = Etat_Rails{};
-    Reseau = Etat_Reseau{};
-    Train = Etat_Train{};
-    App = Etat_Application{};
-    Libere_DirectX_Partage();
   }
 
   // A placed piece at a given place, unlinked.

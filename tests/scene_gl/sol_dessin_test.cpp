@@ -18,6 +18,7 @@
 #include "scene/Scene.h"
 #include "scene/Sol.h"
 #include "sound/Son.h"
+#include "support/Etat_Neuf.h"
 #include "support/Interface_Test.h"
 #include "track/Catalogue_Voies.h"
 #include "train/Train.h"
@@ -33,13 +34,12 @@ struct Teinte {
 };
 Teinte Teinte_De(uint32_t p) { return {double((p >> 16) & 255), double((p >> 8) & 255), double(p & 255)}; }
 
-class Sol_Dessine : public ::testing::Test {
+class Sol_Dessine : public Etat_Neuf, public ::testing::Test {
  protected:
   void SetUp() override {
     if (!Installe_Rendu_GL()) GTEST_SKIP() << "no OpenGL 3.3 context";
     ancien_ = std::filesystem::current_path();
     ASSERT_EQ(chdir(VORBEL_RUN_DIR), 0);
-    App = {};
     Son.DSound = std::make_unique<ClassDirectSound>(ClassDirectSound::En_Memoire{});
     ASSERT_TRUE(Charge_Rail(".\\Vorbel\\Voie H0.rail"));
     Catalogues.Catalogue_Wagons = Lit_Fichier_Wagons();
@@ -70,18 +70,6 @@ class Sol_Dessine : public ::testing::Test {
     dx.dxViewport->SetField(champ_);
   }
   void TearDown() override {
-    Libere_Scene();
-    Sol = Etat_Sol{};
-    Scene = Etat_Scene{};
-    Etapes_Reseau = Etapes_Fenetre_Reseau{};
-    Libere_Catalogues();
-    Catalogues = {};
-    Rails = {};
-    Reseau = {};
-    Train = {};
-    Objets_Fixes = {};
-    Son.DSound.reset();
-    App = {};
     std::filesystem::current_path(ancien_);
   }
 

@@ -12,6 +12,8 @@
 #include "layout/Fichier_Reseau.h"
 #include "layout/Reseau.h"
 #include "scene/Objets_Fixes.h"
+#include "scene/Scene.h"
+#include "scene/Sol.h"
 #include "shell/Demarrage.h"
 #include "shell/Dialogue_Driver.h"
 #include "shell/Fenetres_Shell.h"
@@ -55,6 +57,10 @@ TEST(Remise_A_Zero, ToutLeProgrammeRepartDuDebut) {
   Initialise_MeshBuilder();
   Ajoute_Sommet({1, 2, 3});
   Objets_Fixes.Mesh_Roue = std::make_shared<MeshBuilder>();
+  Scene.Frames_Voies.resize(2);
+  Scene.Mode_Attache = 1;
+  Sol.Mesh_Sol = std::make_shared<MeshBuilder>();
+  Sol.NX = 9;
   Driver_Etat.Page = 2;
   A_Propos.Nom = "Vorbel";
   Fil_De_Fer_Coche = VRAI;
@@ -78,6 +84,10 @@ TEST(Remise_A_Zero, ToutLeProgrammeRepartDuDebut) {
   EXPECT_TRUE(Train.Train_Vehicules.empty());
   EXPECT_EQ(Construit_MB.Nb_Sommets, 0);
   EXPECT_EQ(Objets_Fixes.Mesh_Roue, nullptr);
+  EXPECT_TRUE(Scene.Frames_Voies.empty());
+  EXPECT_EQ(Scene.Mode_Attache, -1);
+  EXPECT_EQ(Sol.Mesh_Sol, nullptr);
+  EXPECT_EQ(Sol.NX, 0);
   EXPECT_EQ(Driver_Etat.Page, 0);
   EXPECT_EQ(A_Propos.Nom, "");
   EXPECT_EQ(Fil_De_Fer_Coche, FAUX);
