@@ -36,27 +36,29 @@ void Locomotive(QPainter& g, double x, double bas, double l, const QColor& coule
 
 }  // namespace
 
+QPixmap Image_Icone_Vorbel(int taille) {
+  return Dessine(taille, [](QPainter& g) {
+    g.setPen(Qt::NoPen);
+    g.setBrush(Vert);
+    g.drawRoundedRect(QRectF(1, 1, 30, 30), 6, 6);
+    // Sleepers and the two rails of a track running up to the horizon.
+    g.setPen(QPen(Traverse, 1.6));
+    for (int i = 0; i < 4; ++i) {
+      double y = 29 - i * 5.5, w = 11 - i * 2.2;
+      g.drawLine(QPointF(16 - w, y), QPointF(16 + w, y));
+    }
+    g.setPen(QPen(QColor(230, 230, 235), 1.8));
+    g.drawLine(QPointF(9, 30), QPointF(14.5, 12));
+    g.drawLine(QPointF(23, 30), QPointF(17.5, 12));
+    g.setPen(QPen(Qt::white, 2.2));
+    g.setFont(QFont("DejaVu Sans", 10, QFont::Bold));
+    g.drawText(QRectF(0, 0, 32, 13), Qt::AlignCenter, "V");
+  });
+}
+
 QIcon Icone_Vorbel() {
   QIcon icone;
-  for (int t : {16, 24, 32, 48, 64}) {
-    icone.addPixmap(Dessine(t, [](QPainter& g) {
-      g.setPen(Qt::NoPen);
-      g.setBrush(Vert);
-      g.drawRoundedRect(QRectF(1, 1, 30, 30), 6, 6);
-      // Sleepers and the two rails of a track running up to the horizon.
-      g.setPen(QPen(Traverse, 1.6));
-      for (int i = 0; i < 4; ++i) {
-        double y = 29 - i * 5.5, w = 11 - i * 2.2;
-        g.drawLine(QPointF(16 - w, y), QPointF(16 + w, y));
-      }
-      g.setPen(QPen(QColor(230, 230, 235), 1.8));
-      g.drawLine(QPointF(9, 30), QPointF(14.5, 12));
-      g.drawLine(QPointF(23, 30), QPointF(17.5, 12));
-      g.setPen(QPen(Qt::white, 2.2));
-      g.setFont(QFont("DejaVu Sans", 10, QFont::Bold));
-      g.drawText(QRectF(0, 0, 32, 13), Qt::AlignCenter, "V");
-    }));
-  }
+  for (int t : {16, 24, 32, 48, 64}) icone.addPixmap(Image_Icone_Vorbel(t));
   return icone;
 }
 

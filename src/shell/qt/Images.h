@@ -6,6 +6,8 @@
 #include <QPixmap>
 
 QIcon Icone_Vorbel();
+// The program's icon drawn at one size (square, transparent around it).
+QPixmap Image_Icone_Vorbel(int taille);
 // The picture of camera-mode button 0..3: full screen, top view, on board, chase.
 QIcon Image_ModeVue(int mode);
 QPixmap Logo_Vorbel(int taille);
