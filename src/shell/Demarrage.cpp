@@ -1,9 +1,11 @@
 #include "shell/Demarrage.h"
 
 #include <chrono>
+#include <utility>
 
 #include "base/Etat.h"
 #include "base/Fichiers.h"
+#include "base/Fichiers_Recents.h"
 #include "base/Interface.h"
 #include "base/Regles.h"
 #include "base/Remise_A_Zero.h"
@@ -19,6 +21,7 @@
 #include "scene/Scene.h"
 #include "scene/Sol.h"
 #include "scene/Voies_3D.h"
+#include "shell/Dialogue_Driver.h"
 #include "shell/Fenetres_Shell.h"
 #include "sound/Son.h"
 #include "track/Catalogue_Voies.h"
@@ -75,11 +78,13 @@ void Charge_Objets_Fixes() {
 }  // namespace
 
 double (*Heure_Secondes)() = Horloge;
+Demande_Lancement Lancement_Demande;
 
 namespace {
 [[maybe_unused]] const bool remise = Enregistre_Remise_A_Zero([] {
   Heure_Secondes = Horloge;
   g_arrete = false;
+  Lancement_Demande = {};
 });
 }  // namespace
 
@@ -106,8 +111,9 @@ void Principale_Load() {
 
   Charge_Ini();
 
-  // Language, 3D device and track catalogue; the dialog closes only through OK.
-  UI().Montre_Fenetre("Driver", true);
+  // Language, 3D device and track catalogue; the dialog closes only through OK. The
+  // command line may have answered it already.
+  if (!Driver_Repond()) UI().Montre_Fenetre("Driver", true);
 
   UI().Montre_Fenetre("Lancement", false);
   UI().Traite_Evenements();
@@ -154,6 +160,14 @@ void Principale_Load() {
   Ecrit_Journal(Arrondi16(fin - debut), "Lancement de l'application");
 
   UI().Montre_Fenetre("Vue", false);
+}
+
+void Charge_Reseau_Demande() {
+  const std::string nom = std::exchange(Lancement_Demande.Reseau, std::string());
+  if (nom.empty()) return;
+  // Unlike a file chosen in the dialog, the named file may not be there or not be a
+  // layout: only a layout that loaded joins the recently used list.
+  if (Reseau_Charge(nom)) MAJ_NomFichier(nom);
 }
 
 void Principale_Unload() {

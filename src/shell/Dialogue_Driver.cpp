@@ -10,6 +10,7 @@
 #include "base/Texte_Fichier.h"
 #include "config/Textes.h"
 #include "engine/ClassDirectX.h"
+#include "shell/Demarrage.h"
 
 Etat_Driver Driver_Etat;
 
@@ -27,6 +28,33 @@ bool Finit_Par(const std::string& nom, const std::string& fin) {
       fin.begin(), fin.end(), nom.end() - static_cast<std::ptrdiff_t>(fin.size()), [](char a, char b) {
         return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
       });
+}
+
+// The entry of a list with that name, -1 when none has it.
+int Entree(const std::vector<std::string>& liste, const std::string& nom) {
+  auto it = std::find(liste.begin(), liste.end(), nom);
+  return it == liste.end() ? -1 : static_cast<int>(it - liste.begin());
+}
+
+// Chooses in the list the entry the command line names, as a click would.
+void Choisit_Demande(const char* liste, const std::vector<std::string>& entrees, const std::string& nom,
+                     void (*clic)(int)) {
+  const int e = Entree(entrees, nom);
+  if (e < 0) return;
+  UI().Valeur(liste, e);
+  clic(e);
+}
+
+// A name the command line gives must be one of the list; otherwise the user is told
+// which ones there are.
+bool Nom_Connu(const std::string& nom, const std::vector<std::string>& connus, const std::string& quoi) {
+  if (nom.empty() || Entree(connus, nom) >= 0) return true;
+  std::string liste;
+  for (const auto& c : connus) liste += (liste.empty() ? "" : ", ") + c;
+  UI().Message("Unknown " + quoi + " \"" + nom + "\" on the command line.\rKnown " + quoi +
+                   "s: " + (liste.empty() ? "none" : liste) + ".",
+               Boutons::OK, Icone::Avertissement, "Vorbel");
+  return false;
 }
 
 }  // namespace
@@ -52,6 +80,24 @@ void Driver_Load() {
   UI().Liste("ListeLangue", d.Langues);
   d.Rails = Noms_Fichiers("Vorbel\\", ".rail");
   UI().Liste("ListeRail", d.Rails);
+  Choisit_Demande("ListeLangue", d.Langues, Lancement_Demande.Langue, ListeLangue_Click);
+}
+
+bool Driver_Repond() {
+  const auto& q = Lancement_Demande;
+  if (q.Langue.empty() && q.Catalogue.empty()) return false;
+  Driver_Load();
+  auto& d = Driver_Etat;
+  // Both names are looked at, so that one run tells of both.
+  const bool langue_connue = Nom_Connu(q.Langue, d.Langues, "language");
+  const bool catalogue_connu = Nom_Connu(q.Catalogue, d.Rails, "track catalogue");
+  if (!langue_connue || !catalogue_connu || q.Langue.empty() || q.Catalogue.empty()) return false;
+  Suivant_Click();
+  if (d.Peripheriques.size() < 2) return false;
+  ListeDriver_Click(1);
+  Suivant_Click();
+  OK_Click();
+  return true;
 }
 
 void ListeLangue_Click(int entree) {
@@ -103,6 +149,7 @@ void Suivant_Click() {
     UI().Visible("Suivant", false);
     UI().Visible("ListeDriver", false);
     d.Page = 2;
+    Choisit_Demande("ListeRail", d.Rails, Lancement_Demande.Catalogue, ListeRail_Click);
   }
 }
 

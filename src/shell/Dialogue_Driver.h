@@ -16,7 +16,14 @@ struct Etat_Driver {
 
 extern Etat_Driver Driver_Etat;
 
+// Fills the lists; a language or a track catalogue the command line names is chosen in
+// advance.
 void Driver_Load();
+// Answers the dialog from the command line without showing it (Lancement_Demande): the
+// language and the track catalogue it names and the first 3D device, as a user's
+// clicks would. False when it names neither or only one, when a name is unknown (a
+// message then names the known ones) or no 3D device exists: the dialog is shown.
+bool Driver_Repond();
 void ListeLangue_Click(int entree);
 void ListeDriver_Click(int entree);
 void ListeRail_Click(int entree);

@@ -203,3 +203,38 @@ TEST_F(Demarrage, ReglagesAbsentsAnnuler) {
   EXPECT_EQ(ui.messages[0].texte, "This file .\\Vorbel\\Zazov.ini\rdoesn't exist...");
   EXPECT_TRUE(ui.fenetres.empty());
 }
+
+TEST_F(Demarrage, LigneDeCommande) {
+  // The names answer the start-up dialog, which is not shown; the layout waits for the
+  // end of start-up.
+  const std::string ovale = (d.chemin() / "Mon ovale.res").string();
+  fs::copy_file(d.chemin() / "Vorbel/Reseaux/Ovale.res", ovale);
+  Lancement_Demande = {"Alpha", "Voie H0", ovale};
+  Principale_Load();
+  EXPECT_EQ(ui.fenetres, (std::vector<std::string>{"-Driver", "+Lancement", "-Lancement", "+Vue"}));
+  EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().texte;
+  EXPECT_EQ(ui.controles["FMode"].legende, "alpha mode");
+  EXPECT_EQ(App.Fichier_Rail, "Vorbel\\Voie H0.rail");
+  EXPECT_EQ(DirectX_Partage().VideoDriver, 1);
+  EXPECT_EQ(Reseau.Reseau_Voies.size(), 1u);
+
+  Charge_Reseau_Demande();
+  EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().texte;
+  EXPECT_EQ(Reseau.Nom_Reseau, ovale);
+  EXPECT_GT(Reseau.Reseau_Voies.size(), 10u);
+  EXPECT_EQ(App.Fichiers_Recents[0], ovale);
+  EXPECT_EQ(App.Fichiers_Recents[1], "./a.res");
+  // Once only.
+  Reseau.Reseau_Voies.resize(1);
+  Charge_Reseau_Demande();
+  EXPECT_EQ(Reseau.Reseau_Voies.size(), 1u);
+
+  // A file that is not there: the user is told, gives up, and the list stays.
+  Lancement_Demande.Reseau = (d.chemin() / "absent.res").string();
+  ui.reponses = {Reponse::Annuler};
+  Charge_Reseau_Demande();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].texte.find("absent.res"), std::string::npos);
+  EXPECT_EQ(App.Fichiers_Recents[0], ovale);
+  Principale_Unload();
+}

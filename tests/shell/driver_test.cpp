@@ -5,6 +5,7 @@
 #include "base/Fichiers.h"
 #include "config/Textes.h"
 #include "engine/ClassDirectX.h"
+#include "shell/Demarrage.h"
 #include "shell/Dialogue_Driver.h"
 #include "support/Etat_Neuf.h"
 #include "support/Interface_Test.h"
@@ -124,4 +125,64 @@ TEST_F(Driver_Pages, OKChoisitEtJournalise) {
   const auto& p = liste[0];
   for (const auto& m : {p.Description, p.Identifiant, p.Nom})
     EXPECT_NE(log.find(" 1 " + m + "\r\n"), std::string::npos) << m;
+}
+
+TEST_F(Driver_Pages, LigneDeCommandeNomsInconnusOuIncomplets) {
+  struct Cas {
+    Demande_Lancement demande;
+    std::vector<std::string> messages;
+    int langue, rail;  // chosen in advance in the dialog, -1 none
+  };
+  const Cas cas[] = {
+      {{"", "", ""}, {}, -1, -1},
+      {{"Klingon", "Voie N", ""},
+       {"Unknown language \"Klingon\" on the command line.\rKnown languages: Alpha, Zulu.",
+        "Unknown track catalogue \"Voie N\" on the command line.\rKnown track catalogues: Voie H0."},
+       -1,
+       -1},
+      {{"Zulu", "Voie N", ""},
+       {"Unknown track catalogue \"Voie N\" on the command line.\rKnown track catalogues: Voie H0."},
+       1,
+       -1},
+      {{"Zulu", "", ""}, {}, 1, -1},
+      {{"", "Voie H0", ""}, {}, -1, 0},
+  };
+  for (const auto& c : cas) {
+    ui.controles.clear();
+    ui.messages.clear();
+    App.Fichier_Rail.clear();
+    Lancement_Demande = c.demande;
+    EXPECT_FALSE(Driver_Repond());
+    std::vector<std::string> messages;
+    for (const auto& m : ui.messages) messages.push_back(m.texte);
+    EXPECT_EQ(messages, c.messages) << c.demande.Langue << "/" << c.demande.Catalogue;
+    EXPECT_TRUE(App.Fichier_Rail.empty());
+
+    // The dialog then shows, with what the command line named rightly chosen already.
+    Driver_Load();
+    EXPECT_EQ(Driver_Etat.Langue_Choisie, c.langue) << c.demande.Langue;
+    if (c.langue >= 0) {
+      EXPECT_EQ(ui.controles["ListeLangue"].valeur, c.langue);
+      EXPECT_TRUE(Visible("Suivant"));
+    } else {
+      ListeLangue_Click(0);
+    }
+    Suivant_Click();
+    ListeDriver_Click(1);
+    Suivant_Click();
+    EXPECT_EQ(Driver_Etat.Rail, c.rail) << c.demande.Catalogue;
+    if (c.rail >= 0) {
+      EXPECT_EQ(ui.controles["ListeRail"].valeur, c.rail);
+      EXPECT_TRUE(Visible("OK"));
+    }
+  }
+}
+
+TEST_F(Driver_Pages, LigneDeCommandeRepondSansDialogue) {
+  Lancement_Demande = {"Alpha", "Voie H0", ""};
+  EXPECT_TRUE(Driver_Repond());
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(ui.controles["MENU_Fichier"].legende, "alpha menu 1");
+  EXPECT_EQ(DirectX_Partage().VideoDriver, 1);
+  EXPECT_EQ(App.Fichier_Rail, "Vorbel\\Voie H0.rail");
 }
