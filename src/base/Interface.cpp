@@ -16,6 +16,7 @@ class Interface_Silencieuse final : public Interface_Fenetres {
       case Boutons::Reessayer_Annuler:
         return Reponse::Annuler;
       case Boutons::Oui_Non:
+      case Boutons::Oui_Non_Annuler:
         return Reponse::Oui;
     }
     return Reponse::OK;

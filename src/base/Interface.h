@@ -8,7 +8,7 @@
 #include <vector>
 
 enum class Icone { Aucune, Question, Avertissement, Information, Critique };
-enum class Boutons { OK, OK_Annuler, Reessayer_Annuler, Oui_Non };
+enum class Boutons { OK, OK_Annuler, Reessayer_Annuler, Oui_Non, Oui_Non_Annuler };
 enum class Reponse { OK, Annuler, Reessayer, Oui, Non };
 
 struct Demande_Fichier {

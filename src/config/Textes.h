@@ -22,8 +22,9 @@ extern Etat_Textes Langue;
 // Text n of the table; a number outside the table gives the empty text.
 const std::string& Textes(int n);
 
-// Loads a language file and applies the main window's menu captions (texts 1 to 22)
-// and the tool tips of the four camera-mode buttons.
+// Loads a language file and applies the main window's menu captions (texts 1 to 22,
+// and Undo and Redo from the main window's section) and the tool tips of the four
+// camera-mode buttons.
 void Charge_Langue(const std::string& fichier);
 
 // The rules of the file on its own, without applying anything (used by tests and by

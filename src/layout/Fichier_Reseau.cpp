@@ -11,7 +11,9 @@
 #include "base/Remise_A_Zero.h"
 #include "config/Catalogues.h"
 #include "config/Textes.h"
+#include "layout/Historique.h"
 #include "layout/Placement.h"
+#include "layout/Selection_Vue.h"
 #include "track/Catalogue_Voies.h"
 
 Etapes_Fenetre_Reseau Etapes_Reseau;
@@ -52,7 +54,7 @@ bool lit_compte(Lecteur_Texte& l, int16_t& n) {
 }
 
 void legende_principale(const std::string& nom) {
-  UI().Legende("Principale", nom + " :" + Textes(Langue.Index_Inventaire + 3));
+  Change_Legende_Principale(nom + " :" + Textes(Langue.Index_Inventaire + 3));
 }
 
 void plan_par_defaut() {
@@ -60,10 +62,6 @@ void plan_par_defaut() {
   App.Plan_Y = 500;
   App.Plan_X = 0;
   App.Plan_Z = 0;
-}
-
-void etape(const std::function<void()>& f) {
-  if (f) f();
 }
 
 void cree_scene() {
@@ -186,62 +184,90 @@ bool Reseau_Charge(const std::string& chemin) {
                  Icone::Critique, "Vorbel");
     return false;
   }
-  etape(Etapes_Reseau.Mode_Vue_Plein_Ecran);
-  etape(Etapes_Reseau.Mode_Edition);
-  etape(Etapes_Reseau.Libere_Scene);
+  Etape(Etapes_Reseau.Mode_Vue_Plein_Ecran);
+  Etape(Etapes_Reseau.Mode_Edition);
+  Etape(Etapes_Reseau.Libere_Scene);
   Reseau.Nom_Reseau = chemin;
-  legende_principale(chemin);
   Reseau.Composition_Train = std::move(nouveau.Composition_Train);
   Reseau.Reseau_Voies = std::move(nouveau.Reseau_Voies);
   Reseau.Reseau_Decors = std::move(nouveau.Reseau_Decors);
   Reseau.Voie_Origine = nouveau.Voie_Origine;
   cree_scene();
   Cadre_Plan_Reseau();
+  // What placement made of the file is the layout as saved.
+  Vide_Historique();
+  Note_Reseau_Enregistre();
+  legende_principale(chemin);
   return true;
 }
 
+bool Confirme_Abandon_Reseau() {
+  if (!Reseau_Modifie()) return true;
+  switch (UI().Message(Textes(Langue.Index_Principale + 17), Boutons::Oui_Non_Annuler, Icone::Question,
+                       "Vorbel")) {
+    case Reponse::Oui:
+      return MENU_Enregistrer();
+    case Reponse::Non:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void MENU_Charger() {
+  if (!Confirme_Abandon_Reseau()) return;
   std::string dossier;
   std::string nom =
       Choisit_Fichier(Textes(Langue.Index_Principale + 4), Reseau.Nom_Reseau, "*.res", "", 0, dossier);
   if (nom.empty()) return;
   MAJ_NomFichier(nom);
+  Efface_Selection();
   Reseau_Charge(nom);
 }
 
-void MENU_Enregistrer() {
+bool MENU_Enregistrer() {
   std::string dossier;
   std::string nom =
       Choisit_Fichier(Textes(Langue.Index_Principale + 5), Reseau.Nom_Reseau, "*.res", "", 1, dossier);
-  if (nom.empty()) return;
+  if (nom.empty()) return false;
   // Written beside the target and renamed over it only once complete; a failed save
   // leaves the previous file, the layout's name and the recent list as they were.
   std::string erreur = Ecrit_Fichier_Sur(Chemin_Natif(nom), Texte_Reseau(Reseau));
   if (!erreur.empty()) {
     UI().Message("The layout could not be saved to " + nom + ":\r" + erreur, Boutons::OK, Icone::Critique,
                  "Vorbel");
-    return;
+    return false;
   }
   MAJ_NomFichier(nom);
   Reseau.Nom_Reseau = nom;
+  Note_Reseau_Enregistre();
   legende_principale(nom);
+  return true;
 }
 
 void MENU_NomFichier(int index) {
   if (index < 0 || index > 3 || App.Fichiers_Recents[static_cast<size_t>(index)].empty()) return;
-  etape(Etapes_Reseau.Efface_Selection);
+  if (!Confirme_Abandon_Reseau()) return;
+  Efface_Selection();
   plan_par_defaut();
   Reseau_Charge(App.Fichiers_Recents[static_cast<size_t>(index)]);
 }
 
 void MENU_Nouveau() {
-  if (UI().Message(Textes(Langue.Index_Principale + 6), Boutons::OK_Annuler, Icone::Question, "Vorbel") !=
-      Reponse::OK)
+  // A changed layout is offered for saving, which is the confirmation; an unchanged
+  // one is only confirmed.
+  if (Reseau_Modifie()) {
+    if (!Confirme_Abandon_Reseau()) return;
+  } else if (UI().Message(Textes(Langue.Index_Principale + 6), Boutons::OK_Annuler, Icone::Question,
+                          "Vorbel") != Reponse::OK) {
     return;
-  etape(Etapes_Reseau.Mode_Edition);
-  etape(Etapes_Reseau.Libere_Scene);
-  etape(Etapes_Reseau.Efface_Selection);
+  }
+  Etape(Etapes_Reseau.Mode_Edition);
+  Etape(Etapes_Reseau.Libere_Scene);
+  Efface_Selection();
   plan_par_defaut();
   Vide_Reseau();
   cree_scene();
+  Vide_Historique();
+  Note_Reseau_Enregistre();
 }

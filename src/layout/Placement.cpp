@@ -123,9 +123,10 @@ void Calcule_Reseau(std::vector<Jonction>* jonctions) {
     // The origin: the stored one when it holds a piece, else the first piece.
     int16_t o = Reseau.Voie_Origine;
     if (!piece_valide(o) || voies[static_cast<size_t>(o)].Modele == 0) o = 0;
-    for (int16_t i = 1; i <= dernier; ++i) {
+    // Counters wider than the 16-bit indexes: the last index may be 32767.
+    for (int i = 1; i <= dernier; ++i) {
       voies[static_cast<size_t>(i)].Place = FAUX;
-      if (o == 0 && voies[static_cast<size_t>(i)].Modele != 0) o = i;
+      if (o == 0 && voies[static_cast<size_t>(i)].Modele != 0) o = static_cast<int16_t>(i);
     }
     Reseau.Voie_Origine = o;
     auto depuis_soi = [&](int16_t i) {
@@ -134,12 +135,13 @@ void Calcule_Reseau(std::vector<Jonction>* jonctions) {
     };
     if (o != 0) depuis_soi(o);
     // Groups the walk from the origin did not reach keep their first piece's place.
-    for (int16_t i = 1; i <= dernier; ++i)
-      if (!Est_Vrai(voies[static_cast<size_t>(i)].Place)) depuis_soi(i);
+    for (int i = 1; i <= dernier; ++i)
+      if (!Est_Vrai(voies[static_cast<size_t>(i)].Place)) depuis_soi(static_cast<int16_t>(i));
 
     // Every existing end, in piece and end order.
     std::vector<Bout_Place> bouts;
-    for (int16_t n = 1; n <= dernier; ++n) {
+    for (int i = 1; i <= dernier; ++i) {
+      const int16_t n = static_cast<int16_t>(i);
       const ElementVoie& v = voies[static_cast<size_t>(n)];
       if (v.Modele == 0) continue;
       const ModeleVoie& m = Modele_Voie(v.Modele);

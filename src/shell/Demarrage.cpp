@@ -15,6 +15,7 @@
 #include "engine/ClassDirectX.h"
 #include "engine/Objet_Wall.h"
 #include "layout/Fichier_Reseau.h"
+#include "layout/Historique.h"
 #include "layout/Reseau.h"
 #include "scene/Catalogues_3D.h"
 #include "scene/Objets_Fixes.h"
@@ -132,6 +133,8 @@ void Principale_Load() {
   Charge_Objets_Fixes();
 
   Vide_Reseau();
+  Vide_Historique();
+  Note_Reseau_Enregistre();
 
   // The track catalogue and the meshes and plan pictures of its piece types.
   Ecrit_Journal(0, "Charge les voies");
@@ -169,6 +172,8 @@ void Charge_Reseau_Demande() {
   // layout: only a layout that loaded joins the recently used list.
   if (Reseau_Charge(nom)) MAJ_NomFichier(nom);
 }
+
+bool Principale_QueryUnload() { return g_arrete || Confirme_Abandon_Reseau(); }
 
 void Principale_Unload() {
   if (g_arrete) return;

@@ -20,6 +20,9 @@ void Principale_Load();
 // Loads the layout the command line names, as File > Open does with a chosen file, and
 // records it in the recently used list once loaded; once only, nothing without one.
 void Charge_Reseau_Demande();
+// Before the main window closes: a layout changed since it was loaded or saved is
+// offered for saving. False when the user cancels (the program goes on).
+bool Principale_QueryUnload();
 // Writes the settings when they changed during the run, then releases what start-up
 // built. Runs once; a second call does nothing.
 void Principale_Unload();

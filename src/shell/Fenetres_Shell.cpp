@@ -6,6 +6,7 @@
 #include "base/Remise_A_Zero.h"
 #include "config/Textes.h"
 #include "engine/ClassDirectX.h"
+#include "layout/Historique.h"
 #include "scene/Scene.h"
 #include "shell/Version.h"
 #include "train/Train.h"
@@ -67,6 +68,8 @@ void ModeSaisie_Click(int index) {
     UI().Active("ChoixElement(0)", false);
     UI().Active("ChoixElement(1)", false);
   }
+  // The layout is only changed, and changes only undone, while editing.
+  MAJ_Menus_Historique();
   UI().Montre_Fenetre("Vue", false);
 }
 

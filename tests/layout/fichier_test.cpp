@@ -6,6 +6,7 @@
 #include "config/Catalogues.h"
 #include "config/Textes.h"
 #include "layout/Fichier_Reseau.h"
+#include "layout/Historique.h"
 #include "layout/Placement.h"
 #include "layout/Reseau.h"
 #include "support/Catalogue_Test.h"
@@ -152,6 +153,7 @@ TEST_F(Fichier, ChargerCadreLaCameraEtNoteLeFichier) {
 TEST_F(Fichier, Nouveau) {
   Reseau = lit(Exemple);
   Reseau.Nom_Reseau = "./ex.res";
+  Note_Reseau_Enregistre();  // as loaded: nothing to save
   App.Plan_Champ = 900;
   ui.reponses.push_back(Reponse::Annuler);
   MENU_Nouveau();

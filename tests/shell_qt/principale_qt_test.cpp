@@ -20,6 +20,8 @@
 #include "base/Fichiers_Recents.h"
 #include "config/Textes.h"
 #include "engine/ClassDirectX.h"
+#include "layout/Historique.h"
+#include "layout/Reseau.h"
 #include "shell/Demarrage.h"
 #include "shell/Fenetres_Shell.h"
 #include "shell/qt/Application.h"
@@ -142,6 +144,43 @@ TEST_F(Principale_Qt, BoutonsDeCamera) {
     EXPECT_EQ(ui.Controle_De<QComboBox>("ChoixElement(1)")->isVisible(), c.liste1) << c.mode;
     EXPECT_EQ(ui.Controle_De<QSlider>("RegleRecul")->isVisible(), c.recul) << c.mode;
   }
+}
+
+TEST_F(Principale_Qt, QuitterDemandeDEnregistrerUnReseauModifie) {
+  w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+  EXPECT_FALSE(Action("MENU_Annuler")->isEnabled());
+  EXPECT_EQ(Action("MENU_Annuler")->shortcut(), QKeySequence("Ctrl+Z"));
+  EXPECT_EQ(Action("MENU_Retablir")->shortcut(), QKeySequence("Ctrl+Y"));
+  ElementVoie v;
+  v.Modele = 1;
+  Reseau.Reseau_Voies.push_back(v);
+  MAJ_Legende_Principale();
+  EXPECT_EQ(w->windowTitle(), "* Vorbel");
+
+  // The question has Yes, No and Cancel; Cancel keeps the program open, No closes it.
+  QMessageBox::StandardButton reponse = QMessageBox::Cancel;
+  QMessageBox::StandardButtons boutons;
+  int questions = 0;
+  QTimer utilisateur;
+  utilisateur.setInterval(20);
+  QObject::connect(&utilisateur, &QTimer::timeout, [&] {
+    if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      ++questions;
+      boutons = m->standardButtons();
+      QTest::mouseClick(m->button(reponse), Qt::LeftButton);
+    }
+  });
+  utilisateur.start();
+  Action("MENU_Quitter")->trigger();
+  EXPECT_EQ(questions, 1);
+  EXPECT_EQ(boutons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(Reseau.Reseau_Voies.size(), 2u);
+  reponse = QMessageBox::No;
+  Action("MENU_Quitter")->trigger();
+  EXPECT_EQ(questions, 2);
+  EXPECT_FALSE(w->isVisible());
 }
 
 TEST_F(Principale_Qt, FilDeFer) {

@@ -64,6 +64,7 @@ class Interface_Test : public Interface_Fenetres {
       case Boutons::Reessayer_Annuler:
         return Reponse::Reessayer;
       case Boutons::Oui_Non:
+      case Boutons::Oui_Non_Annuler:
         return Reponse::Oui;
       default:
         return Reponse::OK;

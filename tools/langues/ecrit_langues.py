@@ -23,7 +23,12 @@ SECTIONS = {
                         "Le train est vide : composez-le d'abord avec le menu Zazov.",
                         "Le train n'a aucun véhicule moteur : ajoutez une locomotive ou un autorail.",
                         "Angle de rotation, en degrés :", "Rotation du décor",
-                        "Plein écran", "Vue dessus", "A bord", "Poursuite"]),
+                        "Plein écran", "Vue dessus", "A bord", "Poursuite",
+                        "Annuler", "Rétablir",
+                        "Le réseau a été modifié depuis son dernier enregistrement. "
+                        "Enregistrer les modifications ?",
+                        "Le réseau ne peut pas recevoir d'élément de plus de ce genre : "
+                        "tous les numéros sont pris."]),
         ("VUE", ["Vue du réseau", "Raccordement de la voie", "à la voie", "Ecart"]),
         ("EDITION", ["Voies", "Décors", "Valider", "Ajout d'un élément", "Choisissez"]),
         ("SAISIE TRAIN", ["Composition du Zazov", "Relief du sol", "Caténaire",
@@ -43,7 +48,10 @@ SECTIONS = {
                         "The train is empty: compose it first with the Zazov menu.",
                         "The train has no motor vehicle: add a locomotive or a railcar.",
                         "Rotation angle, in degrees:", "Rotate scenery item",
-                        "Full screen", "Top view", "On board", "Chase"]),
+                        "Full screen", "Top view", "On board", "Chase", "Undo", "Redo",
+                        "The layout has changed since it was last saved. Save the changes?",
+                        "The layout cannot take another element of this kind: every number "
+                        "is in use."]),
         ("VUE", ["Layout view", "Joined track", "to track", "Gap"]),
         ("EDITION", ["Track", "Scenery", "Add", "Add an element", "Choose"]),
         ("SAISIE TRAIN", ["Zazov composition", "Ground relief", "Overhead line",

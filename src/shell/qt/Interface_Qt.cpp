@@ -78,6 +78,11 @@ Reponse Interface_Qt::Message(const std::string& texte, Boutons boutons, Icone i
     case Boutons::Oui_Non:
       b.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
       break;
+    case Boutons::Oui_Non_Annuler:
+      b.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      b.setDefaultButton(QMessageBox::Yes);
+      b.setEscapeButton(QMessageBox::Cancel);
+      break;
   }
   switch (b.exec()) {
     case QMessageBox::Ok:

@@ -19,7 +19,9 @@
 
 #include "config/Textes.h"
 #include "engine/ClassDirectX.h"
+#include "layout/Edition_Reseau.h"
 #include "layout/Fichier_Reseau.h"
+#include "layout/Historique.h"
 #include "shell/Demarrage.h"
 #include "shell/Fenetres_Shell.h"
 #include "shell/qt/Images.h"
@@ -101,15 +103,26 @@ void Principale::Construit_Menus() {
   connect(entree(fichier, "MENU_Quitter", "Quitter"), &QAction::triggered, [] { MENU_Quitter_Click(); });
 
   QMenu* edition = menu("MENU_Edition", "Edition");
+  QAction* annuler = entree(edition, "MENU_Annuler", "Annuler");
+  annuler->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  annuler->setEnabled(false);
+  connect(annuler, &QAction::triggered, [] { MENU_Annuler(); });
+  QAction* retablir = entree(edition, "MENU_Retablir", "Rétablir");
+  retablir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+  retablir->setEnabled(false);
+  connect(retablir, &QAction::triggered, [] { MENU_Retablir(); });
+  edition->addSeparator();
   entree(edition, "MENU_Train", "Zazov");
   const std::pair<const char*, const char*> presse[] = {
       {"MENU_Couper", "Couper"}, {"MENU_Copier", "Copier"}, {"MENU_Coller", "Coller"}};
   const QKeySequence touches[] = {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_C),
                                   QKeySequence(Qt::CTRL | Qt::Key_V)};
+  void (*const commandes[])() = {MENU_Couper, MENU_Copier, MENU_Coller};
   for (int i = 0; i < 3; ++i) {
     QAction* a = entree(edition, presse[i].first, presse[i].second);
     a->setShortcut(touches[i]);
     a->setEnabled(false);
+    connect(a, &QAction::triggered, commandes[i]);
   }
   entree(edition, "MENU_Inventaire", "Inventaire");
   QAction* fil = entree(edition, "MENU_Fil_De_Fer", "Fil de fer");
@@ -121,10 +134,10 @@ void Principale::Construit_Menus() {
   });
 
   menu_vue_ = menu("MENU_Vue", "Menu Vue", false);
-  entree(menu_vue_, "VUE_Ajoute", "Ajoute");
-  entree(menu_vue_, "VUE_Supprime", "Supprime");
-  entree(menu_vue_, "VUE_Origine", "Origine");
-  entree(menu_vue_, "VUE_Rotation", "Rotation");
+  connect(entree(menu_vue_, "VUE_Ajoute", "Ajoute"), &QAction::triggered, [] { VUE_Ajoute(); });
+  connect(entree(menu_vue_, "VUE_Supprime", "Supprime"), &QAction::triggered, [] { VUE_Supprime(); });
+  connect(entree(menu_vue_, "VUE_Origine", "Origine"), &QAction::triggered, [] { VUE_Origine(); });
+  connect(entree(menu_vue_, "VUE_Rotation", "Rotation"), &QAction::triggered, [] { VUE_Rotation(); });
 
   QMenu* aide = menu("MENU_Interrogation", "?");
   connect(entree(aide, "MENU_A_Propos", "A propos"), &QAction::triggered, [] { MENU_A_Propos_Click(); });
@@ -268,6 +281,11 @@ void Principale::Montre_Parametres() {
 }
 
 void Principale::closeEvent(QCloseEvent* e) {
+  // A changed layout is offered for saving; Cancel keeps the program open.
+  if (!Principale_QueryUnload()) {
+    e->ignore();
+    return;
+  }
   Principale_Unload();
   e->accept();
 }

@@ -1,0 +1,49 @@
+// The editing commands: adding a track piece or a decor where the mouse is, removing
+// the selected element, the clipboard (cut, copy, paste), the origin piece and the
+// rotation of a decor; and the one road every change of the layout takes.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+// The clipboard holds a kind and a rotation, never a position: pasting puts the
+// element at the point under the mouse.
+struct Etat_Presse_Papier {
+  int16_t PressePapier_Type = 0;  // 0 empty, 1 a track piece, 2 a decor
+  int16_t PressePapier_Modele = 0;
+  float PressePapier_Rotation = 0;
+};
+
+extern Etat_Presse_Papier Presse_Papier;
+
+// The highest index an element array may reach: indexes are 16-bit.
+constexpr int Index_Maximum = 32767;
+
+// Every change of the layout: the state before it goes into the undo history, the
+// meshes come off the scene, the data changes, placement runs (then `apres`, when
+// given), the meshes go back on and the caption's mark follows.
+void Modifie_Reseau(const std::function<void()>& change, const std::function<void()>& apres = {});
+
+// Adds a piece (a decor) of the type with the rotation at the point under the mouse,
+// in the highest empty slot or in a new one; the clipboard then holds it. The slot, or
+// 0 when nothing was added: while running, or when every one of the 32767 indexes is
+// in use (a message says so).
+int16_t Ajoute_Voie(int16_t type, float rotation);
+int16_t Ajoute_Decor(int16_t type, float rotation);
+
+// Removes the selected piece or decor and puts it into the clipboard; a piece is first
+// unlinked from its neighbours. Its slot stays empty until an add reuses it.
+void Supprime_Element();
+
+// Unlinks end e of p and end f of q, on both sides.
+void Delie_Bouts(int16_t p, int16_t e, int16_t q, int16_t f);
+
+// The Edit menu's clipboard entries and the view's context menu. None of them changes
+// the layout while running.
+void MENU_Couper();
+void MENU_Copier();
+void MENU_Coller();
+void VUE_Ajoute();
+void VUE_Supprime();
+void VUE_Origine();
+void VUE_Rotation();

@@ -1,0 +1,59 @@
+// Undo and redo over the changes of the layout, and whether the layout differs from
+// its file: the mark in the main window's caption and the question before a changed
+// layout is dropped. The history lives in memory only and is emptied when another
+// layout is started or opened.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "layout/Reseau.h"
+
+// The layout's pieces and decors as they were before a change, with what placement
+// had made of them.
+struct Instantane_Reseau {
+  std::vector<ElementVoie> Reseau_Voies;
+  std::vector<ElementDecor> Reseau_Decors;
+  int16_t Voie_Origine = 0;
+  int16_t Reseau_Xmin = 0, Reseau_Xmax = 0, Reseau_Zmin = 0, Reseau_Zmax = 0;
+  int16_t Reseau_Ferme = 0;
+};
+
+// Steps kept for undo; the oldest go first.
+constexpr size_t Historique_Maximum = 200;
+
+struct Etat_Historique {
+  std::vector<Instantane_Reseau> Annulations, Retablissements;
+  // A gesture (one drag) is one step: only its first change is remembered.
+  bool Geste_Ouvert = false, Geste_Memorise = false;
+  // The layout as its file holds it: as last loaded, saved or started empty.
+  Etat_Reseau Enregistre;
+  // The main window's caption without the mark, and whether the mark is shown.
+  std::string Legende = "Vorbel";
+  int Marque = -1;  // -1 until the caption has been set once
+};
+
+extern Etat_Historique Historique;
+
+// Before a change: the current layout becomes the step to undo, and redo is emptied.
+void Memorise_Reseau();
+void Ouvre_Geste();
+void Ferme_Geste();
+// New and Open: no step to undo or redo.
+void Vide_Historique();
+
+void MENU_Annuler();
+void MENU_Retablir();
+// Undo and Redo are enabled while there is a step to take and the layout is edited.
+void MAJ_Menus_Historique();
+
+// The layout differs from what its file holds (or, for a layout never saved, from the
+// empty layout): pieces, links, the origin, decors as written, the composition.
+bool Reseau_Modifie();
+// The current layout is what its file holds (after a load, a save or New).
+void Note_Reseau_Enregistre();
+// The caption of the main window, shown with "* " in front while the layout differs
+// from its file; MAJ_Legende_Principale sets it again when the mark changes.
+void Change_Legende_Principale(const std::string& legende);
+void MAJ_Legende_Principale();

@@ -1,0 +1,167 @@
+#include "layout/Selection_Vue.h"
+
+#include <cmath>
+
+#include "base/Etat.h"
+#include "base/Interface.h"
+#include "base/Remise_A_Zero.h"
+#include "layout/Edition_Reseau.h"
+#include "layout/Fichier_Reseau.h"
+#include "layout/Historique.h"
+#include "layout/Placement.h"
+#include "layout/Reseau.h"
+#include "track/Catalogue_Voies.h"
+
+Etat_Souris Souris;
+
+namespace {
+[[maybe_unused]] const bool remise = Enregistre_Remise_A_Zero([] { Souris = {}; });
+}  // namespace
+
+namespace {
+
+bool edition() { return App.Mode_Saisie == 0; }
+
+ElementVoie* voie(int16_t n) {
+  auto& v = Reseau.Reseau_Voies;
+  return n >= 1 && static_cast<size_t>(n) < v.size() ? &v[static_cast<size_t>(n)] : nullptr;
+}
+ElementDecor* decor(int16_t n) {
+  auto& v = Reseau.Reseau_Decors;
+  return n >= 1 && static_cast<size_t>(n) < v.size() ? &v[static_cast<size_t>(n)] : nullptr;
+}
+
+// The end of piece n within 0.1 scene units of the point under the mouse; of two, the
+// later one. Inner ends are never taken.
+int16_t bout_sous_souris(int16_t n) {
+  const ElementVoie* v = voie(n);
+  if (!v) return -1;
+  const ModeleVoie& m = Modele_Voie(v->Modele);
+  const Vecteur& p = Souris.Souris_Point;
+  int16_t bout = -1;
+  for (int16_t k = 0; k < 4; ++k) {
+    if (m.Bout_Interne[static_cast<size_t>(k)] != 0 || !Bout_Existe(m, k)) continue;
+    const Vecteur e = Position_Bout(n, k);
+    const float dx = p.x - e.x / 100, dz = p.z - e.z / 100;
+    if (std::sqrt(dx * dx + dz * dz) < 0.1f) bout = k;
+  }
+  return bout;
+}
+
+int32_t couleur_pointee(const Element_Vue& e0, const Element_Vue& e1) {
+  if (e0.Genre != "Voie" || e0.Bout < 0 || e0.Bout > 3) return Couleur_Aucune;
+  const ElementVoie* v = voie(e0.Numero);
+  if (!v) return Couleur_Aucune;
+  const size_t b = static_cast<size_t>(e0.Bout);
+  if (Modele_Voie(v->Modele).Heurtoir[b] != 0 || v->Lien[b] != 0) return Couleur_Rouge;
+  if (e0.Numero == e1.Numero) return Couleur_Aucune;  // an end of the held piece
+  return Couleur_Verte;
+}
+
+}  // namespace
+
+void Efface_Selection() {
+  for (Element_Vue& e : Souris.Selection_Vue) {
+    e.Genre.clear();
+    e.Numero = 0;
+  }
+  UI().Active("MENU_Couper", false);
+  UI().Active("MENU_Copier", false);
+  Etape(Etapes_Reseau.Efface_Selection);
+}
+
+void Lache_Bout() { Souris.Selection_Vue[1] = {std::string(), 0, -1, Couleur_Aucune}; }
+
+void Applique_Selection(bool touche, const std::string& genre, int16_t numero) {
+  Element_Vue& e0 = Souris.Selection_Vue[0];
+  Element_Vue& e1 = Souris.Selection_Vue[1];
+  if (!touche) {
+    e0 = {std::string(), 0, -1, Couleur_Aucune};
+  } else {
+    e0.Numero = numero;
+    e0.Genre = genre;
+    e0.Couleur = Couleur_Aucune;
+    // Other kinds keep the end they had; it shows no marker.
+    if (genre == "Voie") e0.Bout = bout_sous_souris(numero);
+  }
+  if (edition()) {
+    e1.Couleur = e1.Genre == "Voie" && e1.Bout != -1 ? Couleur_Bleue : Couleur_Aucune;
+    e0.Couleur = couleur_pointee(e0, e1);
+  }
+  const bool element = (e0.Genre == "Voie" || e0.Genre == "Decor") && edition();
+  UI().Active("MENU_Copier", element);
+  UI().Active("MENU_Couper", element);
+}
+
+void Souris_Clic(int16_t bouton) {
+  if (bouton != 1) return;
+  Element_Vue& e0 = Souris.Selection_Vue[0];
+  Element_Vue& e1 = Souris.Selection_Vue[1];
+  if (!edition()) {
+    // The switch under the mouse, unless a vehicle stands on it.
+    ElementVoie* v = e0.Genre == "Voie" ? voie(e0.Numero) : nullptr;
+    if (v && v->Occupee == 0) {
+      const int16_t n = Modele_Voie(v->Modele).Nb_Positions;
+      v->Aiguillage_Choisi =
+          static_cast<int16_t>(v->Aiguillage_Choisi + 1 <= n ? v->Aiguillage_Choisi + 1 : 1);
+    }
+    return;
+  }
+  if (e1.Genre == "Voie") {
+    if (e0.Genre != "Voie" || e0.Couleur != Couleur_Verte) {
+      Lache_Bout();
+      return;
+    }
+    const int16_t p = e1.Numero, e = e1.Bout, q = e0.Numero, f = e0.Bout;
+    Lache_Bout();
+    // Placement reaches the newly linked piece through the link and puts it against
+    // its partner.
+    Modifie_Reseau([&] { Relie_Bouts(p, e, q, f); });
+  } else if (e0.Couleur == Couleur_Verte) {
+    e1 = e0;
+  }
+}
+
+void Glisse_Selection(int16_t shift) {
+  if (!edition()) return;
+  const Element_Vue& e0 = Souris.Selection_Vue[0];
+  const float dx = (Souris.Souris_Point.x - Souris.Souris_Point_Avant.x) * 100;
+  const float dz = (Souris.Souris_Point.z - Souris.Souris_Point_Avant.z) * 100;
+  if (e0.Genre == "Decor") {
+    ElementDecor* d = decor(e0.Numero);
+    if (!d || d->Modele == 0) return;
+    if (!Historique.Geste_Ouvert) Ouvre_Geste();
+    Modifie_Reseau([&] {
+      d->X += dx;
+      d->Z += dz;
+    });
+  } else if (e0.Genre == "Voie") {
+    const int16_t n = e0.Numero;
+    ElementVoie* v = voie(n);
+    if (!v || v->Modele == 0) return;
+    if (!Historique.Geste_Ouvert) Ouvre_Geste();
+    // Placement starts from the dragged piece, so its linked group follows it.
+    const int16_t origine = Reseau.Voie_Origine;
+    Modifie_Reseau(
+        [&] {
+          Reseau.Voie_Origine = n;
+          v->X += dx;
+          v->Z += dz;
+          if (shift == 2)
+            for (int16_t k = 0; k < 4; ++k)
+              Delie_Bouts(n, k, v->Lien[static_cast<size_t>(k)], v->Lien_Bout[static_cast<size_t>(k)]);
+        },
+        [&] { Reseau.Voie_Origine = origine; });
+  }
+}
+
+void Fin_Glissement() { Ferme_Geste(); }
+
+bool Prepare_Menu_Vue() {
+  if (!edition()) return false;
+  const std::string& g = Souris.Selection_Vue[0].Genre;
+  UI().Active("VUE_Origine", g == "Voie");
+  UI().Active("VUE_Supprime", g == "Voie" || g == "Decor");
+  UI().Active("VUE_Rotation", g == "Decor");
+  return true;
+}
