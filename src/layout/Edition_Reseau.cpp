@@ -30,11 +30,11 @@ T* element(std::vector<T>& v, int16_t n) {
 
 // The selected piece or decor, when entry 0 names one that is in the layout.
 ElementVoie* voie_choisie() {
-  const Element_Vue& s = Souris.Selection_Vue[0];
+  const Element_Selection& s = Souris.Selection_Vue[0];
   return s.Genre == "Voie" ? element(Reseau.Reseau_Voies, s.Numero) : nullptr;
 }
 ElementDecor* decor_choisi() {
-  const Element_Vue& s = Souris.Selection_Vue[0];
+  const Element_Selection& s = Souris.Selection_Vue[0];
   return s.Genre == "Decor" ? element(Reseau.Reseau_Decors, s.Numero) : nullptr;
 }
 

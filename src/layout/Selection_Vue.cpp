@@ -12,7 +12,7 @@
 #include "layout/Reseau.h"
 #include "track/Catalogue_Voies.h"
 
-Etat_Souris Souris;
+Etat_Selection Souris;
 
 namespace {
 [[maybe_unused]] const bool remise = Enregistre_Remise_A_Zero([] { Souris = {}; });
@@ -48,7 +48,7 @@ int16_t bout_sous_souris(int16_t n) {
   return bout;
 }
 
-int32_t couleur_pointee(const Element_Vue& e0, const Element_Vue& e1) {
+int32_t couleur_pointee(const Element_Selection& e0, const Element_Selection& e1) {
   if (e0.Genre != "Voie" || e0.Bout < 0 || e0.Bout > 3) return Couleur_Aucune;
   const ElementVoie* v = voie(e0.Numero);
   if (!v) return Couleur_Aucune;
@@ -61,7 +61,7 @@ int32_t couleur_pointee(const Element_Vue& e0, const Element_Vue& e1) {
 }  // namespace
 
 void Efface_Selection() {
-  for (Element_Vue& e : Souris.Selection_Vue) {
+  for (Element_Selection& e : Souris.Selection_Vue) {
     e.Genre.clear();
     e.Numero = 0;
   }
@@ -73,8 +73,8 @@ void Efface_Selection() {
 void Lache_Bout() { Souris.Selection_Vue[1] = {std::string(), 0, -1, Couleur_Aucune}; }
 
 void Applique_Selection(bool touche, const std::string& genre, int16_t numero) {
-  Element_Vue& e0 = Souris.Selection_Vue[0];
-  Element_Vue& e1 = Souris.Selection_Vue[1];
+  Element_Selection& e0 = Souris.Selection_Vue[0];
+  Element_Selection& e1 = Souris.Selection_Vue[1];
   if (!touche) {
     e0 = {std::string(), 0, -1, Couleur_Aucune};
   } else {
@@ -95,8 +95,8 @@ void Applique_Selection(bool touche, const std::string& genre, int16_t numero) {
 
 void Souris_Clic(int16_t bouton) {
   if (bouton != 1) return;
-  Element_Vue& e0 = Souris.Selection_Vue[0];
-  Element_Vue& e1 = Souris.Selection_Vue[1];
+  Element_Selection& e0 = Souris.Selection_Vue[0];
+  Element_Selection& e1 = Souris.Selection_Vue[1];
   if (!edition()) {
     // The switch under the mouse, unless a vehicle stands on it.
     ElementVoie* v = e0.Genre == "Voie" ? voie(e0.Numero) : nullptr;
@@ -124,7 +124,7 @@ void Souris_Clic(int16_t bouton) {
 
 void Glisse_Selection(int16_t shift) {
   if (!edition()) return;
-  const Element_Vue& e0 = Souris.Selection_Vue[0];
+  const Element_Selection& e0 = Souris.Selection_Vue[0];
   const float dx = (Souris.Souris_Point.x - Souris.Souris_Point_Avant.x) * 100;
   const float dz = (Souris.Souris_Point.z - Souris.Souris_Point_Avant.z) * 100;
   if (e0.Genre == "Decor") {
