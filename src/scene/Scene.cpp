@@ -1,5 +1,6 @@
 #include "scene/Scene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/Etat.h"
@@ -229,6 +230,17 @@ void Cree_Frames_Voie(int16_t k) {
   if (f[Frame_Voie_Mesh]) return;
   f[Frame_Voie_Mesh] = Nouvelle_Frame(true, k, "Voie");
   for (size_t n = 1; n < Frames_Par_Voie; ++n) f[n] = Nouvelle_Frame(false, 0, nullptr);
+}
+
+void Etend_Scene() {
+  if (Scene.Frames_Voies.empty()) return;
+  for (size_t k = Scene.Frames_Voies.size(); k < Reseau.Reseau_Voies.size(); ++k)
+    Cree_Frames_Voie(int16_t(k));
+  auto& decors = Scene.Frames_Decors;
+  const size_t avant = decors.size();
+  if (decors.size() < Reseau.Reseau_Decors.size()) decors.resize(Reseau.Reseau_Decors.size());
+  for (size_t i = std::max<size_t>(avant, 1); i < decors.size(); ++i)
+    decors[i] = Nouvelle_Frame(true, int32_t(i), "Decor");
 }
 
 void Cree_Scene() {

@@ -94,3 +94,8 @@ void Change_Mode_Scene(int16_t mode);
 // Frames of a new track slot k (the last of Reseau_Voies), made as Cree_Scene makes
 // them; Frames_Voies grows to hold it. A slot that already has its frames keeps them.
 void Cree_Frames_Voie(int16_t k);
+// The frame tables grow to the layout's arrays: every slot of Reseau_Voies and
+// Reseau_Decors without frames gets them, made as Cree_Scene makes them (an element
+// added in a new slot, an undo that brings slots back); frames that exist are kept.
+// Does nothing before the first Cree_Scene.
+void Etend_Scene();

@@ -98,6 +98,11 @@ void Principale_Load() {
   // made after it.
   Etapes_Reseau.Libere_Scene = Libere_Scene;
   Etapes_Reseau.Cree_Scene = Cree_Scene;
+  // Every edit takes the meshes off and hangs them back once placement has run.
+  Etapes_Reseau.Detache_Scene = Detache_Scene;
+  Etapes_Reseau.Attache_Scene = Attache_Scene;
+  Etapes_Reseau.Etend_Scene = Etend_Scene;
+  Etapes_Reseau.Remplit_Choix_Element = Remplit_Choix_Element;
 
   Ouvre_Journal("Vorbel.log", VRAI);
   Ecrit_Journal(0, "Lancement application");

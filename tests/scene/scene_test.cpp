@@ -4,6 +4,11 @@
 
 #include <cmath>
 
+#include "layout/Edition_Reseau.h"
+#include "layout/Fichier_Reseau.h"
+#include "layout/Historique.h"
+#include "layout/Selection_Vue.h"
+
 namespace {
 
 using Scene_Reseau = Monde_Scene;
@@ -258,6 +263,42 @@ TEST_F(Scene_Reseau, UnePieceAjouteeReprendLesFramesDeSonEmplacement) {
   Attache_Scene();
   EXPECT_TRUE(Porte(Scene.Frames_Voies[2][0], Modele_Voie(C360).Mesh_Voie[1]));
   EXPECT_TRUE(Porte(Scene.Frames_Voies[3][0], Modele_Voie(S1000).Mesh_Voie[1]));
+}
+
+// The editing commands with the scene's steps: a new slot gets its frames, what was
+// added hangs on them, and undo and redo take it off and put it back.
+TEST_F(Scene_Reseau, LesRetouchesPassentParLaScene) {
+  Etapes_Reseau.Detache_Scene = Detache_Scene;
+  Etapes_Reseau.Attache_Scene = Attache_Scene;
+  Etapes_Reseau.Etend_Scene = Etend_Scene;
+  Etapes_Reseau.Remplit_Choix_Element = Remplit_Choix_Element;
+  Pose(S1000, 0, 0);
+  Cree_Scene();
+  Souris.Souris_Point = {20, 0, 5};
+  ASSERT_EQ(Ajoute_Voie(C360, 0), 2);
+  ASSERT_EQ(Scene.Frames_Voies.size(), 3u);
+  const auto piece = Scene.Frames_Voies[2][0];
+  EXPECT_TRUE(Porte(piece, Modele_Voie(C360).Mesh_Voie[1]));
+  EXPECT_NEAR(piece->GetPosition(nullptr).x, 20, 1e-4);
+  ASSERT_EQ(Ajoute_Decor(ARBRE, 0), 1);
+  ASSERT_EQ(Scene.Frames_Decors.size(), 2u);
+  const auto arbre = Scene.Frames_Decors[1];
+  EXPECT_TRUE(Dans_La_Scene(arbre));
+  EXPECT_EQ(arbre->GetName(), "Decor");
+  EXPECT_TRUE(Porte(arbre, Modele_Decor(ARBRE).Mesh_Objet));
+  EXPECT_EQ(Scene.Liste_Elements.size(), 4u);  // the centre, the decor, two pieces
+
+  MENU_Annuler();
+  MENU_Annuler();
+  EXPECT_EQ(Reseau.Reseau_Voies.size(), 2u);
+  EXPECT_FALSE(Porte(piece, Modele_Voie(C360).Mesh_Voie[1]));
+  EXPECT_TRUE(arbre->GetVisuals().empty());
+  EXPECT_EQ(Scene.Liste_Elements.size(), 2u);
+  MENU_Retablir();
+  MENU_Retablir();
+  EXPECT_EQ(Scene.Frames_Voies[2][0], piece);  // the same frames again
+  EXPECT_TRUE(Porte(piece, Modele_Voie(C360).Mesh_Voie[1]));
+  EXPECT_TRUE(Porte(arbre, Modele_Decor(ARBRE).Mesh_Objet));
 }
 
 TEST_F(Scene_Reseau, LibererLaSceneRendLaRacineCommeAvant) {

@@ -155,6 +155,11 @@ TEST_F(Demarrage, SequenceEtJournal) {
   EXPECT_EQ(Train.Train_Vehicules.size(), 2u);
   EXPECT_TRUE(Etapes_Reseau.Cree_Scene);
   EXPECT_TRUE(Etapes_Reseau.Libere_Scene);
+  // And so do the edits.
+  EXPECT_TRUE(Etapes_Reseau.Detache_Scene);
+  EXPECT_TRUE(Etapes_Reseau.Attache_Scene);
+  EXPECT_TRUE(Etapes_Reseau.Etend_Scene);
+  EXPECT_TRUE(Etapes_Reseau.Remplit_Choix_Element);
 
   // Shut-down releases them.
   Principale_Unload();
