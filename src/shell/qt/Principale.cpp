@@ -24,6 +24,7 @@
 #include "layout/Historique.h"
 #include "shell/Demarrage.h"
 #include "shell/Fenetres_Shell.h"
+#include "shell/qt/Edition.h"
 #include "shell/qt/Images.h"
 #include "shell/qt/Interface_Qt.h"
 #include "shell/qt/Parametres.h"
@@ -51,6 +52,10 @@ Principale::Principale(Interface_Qt& ui, QWidget* parent) : QMainWindow(parent),
 
   ui_.Enregistre_Fenetre("Vue", [this](bool) { Montre_Vue(); });
   ui_.Enregistre_Fenetre("Parametres", [this](bool) { Montre_Parametres(); });
+  ui_.Enregistre_Fenetre("Edition", [this](bool) {
+    Edition e(ui_, this);
+    e.exec();
+  });
   ui_.Enregistre_Fenetre("frmAbout", [this](bool) {
     frmAbout a(ui_, windowIcon(), this);
     a.exec();

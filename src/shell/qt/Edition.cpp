@@ -1,0 +1,85 @@
+#include "shell/qt/Edition.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "editor/Edition.h"
+#include "shell/qt/Interface_Qt.h"
+
+namespace {
+
+// The window's places in pixels, from its twips at 12 twips a pixel: the proportions
+// of the original layout with room for today's fonts.
+QRect Place(int x, int y, int l, int h) { return QRect(x / 12, y / 12, l / 12, h / 12); }
+
+}  // namespace
+
+Apercu_Edition::Apercu_Edition(QWidget* parent) : QWidget(parent) {
+  setObjectName("VueVoie");
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Apercu_Edition::Affiche(const QImage& image) {
+  image_ = image;
+  update();
+}
+
+void Apercu_Edition::paintEvent(QPaintEvent*) {
+  // The picture is kept: uncovering the window shows it again as it was drawn.
+  QPainter p(this);
+  if (image_.isNull())
+    p.fillRect(rect(), Qt::black);
+  else
+    p.drawImage(rect(), image_);
+}
+
+Edition::Edition(Interface_Qt& ui, QWidget* parent) : QDialog(parent) {
+  setObjectName("Edition");
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setFixedSize(Place(0, 0, 4335, 2895).size());
+  ui.Enregistre("Edition", this);
+
+  auto* genres = new QButtonGroup(this);
+  const QRect places[] = {Place(120, 120, 855, 255), Place(120, 360, 855, 255)};
+  for (int i = 0; i < 2; ++i) {
+    auto* b = new QRadioButton(i == 0 ? "Voie" : "Décor", this);
+    const std::string nom = "Selection(" + std::to_string(i) + ")";
+    b->setObjectName(QString::fromStdString(nom));
+    b->setGeometry(places[i]);
+    genres->addButton(b, i);
+    ui.Enregistre(nom, b);
+    connect(b, &QRadioButton::clicked, [i] { Edition_Selection_Click(static_cast<int16_t>(i)); });
+  }
+  auto liste = [&](const char* nom, void (*clic)(int16_t)) {
+    auto* c = new QComboBox(this);
+    c->setObjectName(nom);
+    c->setGeometry(Place(1080, 120, 3135, 315));
+    c->setMaxVisibleItems(20);
+    ui.Enregistre(nom, c);
+    connect(c, &QComboBox::activated, [clic](int ligne) { clic(static_cast<int16_t>(ligne)); });
+  };
+  liste("ChoixVoie", ChoixVoie_Click);
+  liste("ChoixDecor", ChoixDecor_Click);
+  apercu_ = new Apercu_Edition(this);
+  apercu_->setGeometry(Place(1080, 480, 3135, 2295));
+  ui.Enregistre("VueVoie", apercu_);
+  auto* valide = new QPushButton("Valide", this);
+  valide->setObjectName("Valide");
+  valide->setGeometry(Place(120, 2280, 855, 495));
+  valide->setEnabled(false);
+  ui.Enregistre("Valide", valide);
+  connect(valide, &QPushButton::clicked, [] { Valide_Click(); });
+
+  Edition_Load();
+}
+
+Edition::~Edition() { Edition_Unload(); }
+
+void Edition::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  Edition_Resize(apercu_, static_cast<int16_t>(apercu_->width()), static_cast<int16_t>(apercu_->height()));
+}
