@@ -255,6 +255,12 @@ int16_t Lecteur_Texte::Lit_Entier() {
   return Arrondi16(v);
 }
 
+bool Lecteur_Texte::Lit_Compte(int16_t& n) {
+  n = Lit_Entier();
+  if (!Erreur() && n < 0) Signale("the count " + std::to_string(n) + " is negative");
+  return !Erreur();
+}
+
 std::string Lecteur_Texte::Lit_Ligne() {
   if (pos_ >= texte_.size()) {
     Signale("the file ends early");

@@ -36,6 +36,9 @@ class Lecteur_Texte {
   float Lit_Single() { return static_cast<float>(Lit_Nombre()); }
   int16_t Lit_Entier();  // a whole number, rounded to 16 bits; out of range is an error
   int16_t Lit_Arrondi() { return Lit_Entier(); }
+  // The count of the records that follow: a whole number, not negative. False (with the
+  // error state set) otherwise.
+  bool Lit_Compte(int16_t& n);
   std::string Lit_Ligne();  // the rest of the current line, its line end consumed
 
   bool Erreur() const { return !erreur_.empty(); }

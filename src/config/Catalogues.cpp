@@ -8,19 +8,12 @@ Etat_Catalogues Catalogues;
 
 namespace {
 [[maybe_unused]] const bool remise = Enregistre_Remise_A_Zero([] { Catalogues = {}; });
-
-bool lit_compte(Lecteur_Texte& l, int16_t& n) {
-  n = l.Lit_Entier();
-  if (!l.Erreur() && n < 0) l.Signale("the count " + std::to_string(n) + " is negative");
-  return !l.Erreur();
-}
-
 }  // namespace
 
 bool Lit_Wagons(Lecteur_Texte& l, std::vector<ModeleWagon>& wagons) {
   wagons.assign(1, ModeleWagon{});
   int16_t n;
-  if (!lit_compte(l, n)) return false;
+  if (!l.Lit_Compte(n)) return false;
   for (int i = 1; i <= n; ++i) {
     ModeleWagon w;
     w.Nom = l.Lit_Texte();
@@ -45,7 +38,7 @@ bool Lit_Wagons(Lecteur_Texte& l, std::vector<ModeleWagon>& wagons) {
 bool Lit_Decors(Lecteur_Texte& l, std::vector<ModeleDecor>& decors) {
   decors.assign(1, ModeleDecor{});
   int16_t n;
-  if (!lit_compte(l, n)) return false;
+  if (!l.Lit_Compte(n)) return false;
   for (int i = 1; i <= n; ++i) {
     ModeleDecor d;
     d.Nom = l.Lit_Texte();

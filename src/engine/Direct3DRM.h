@@ -36,6 +36,8 @@ class Direct3DRM {
   void SetSearchPath(const std::string& chemin);
   void AddSearchPath(const std::string& chemin);
   const std::string& GetSearchPath() const { return chemin_recherche_; }
+  // The folders of the search path in order, the empty ones left out.
+  std::vector<std::string> Dossiers_Recherche() const;
   // Finds a file named with backslashes in the working directory, then in the search
   // path; empty when not found.
   std::string Trouve_Fichier(const std::string& nom) const;

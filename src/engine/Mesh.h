@@ -28,6 +28,9 @@ struct Geometrie {
   bool perspective = false;
   void Ajoute(const Geometrie& g, const Matrice& m);  // appends g's faces carried by m
   Boite Box() const;                                  // all zero when empty
+  // Every vertex scaled about the origin, or moved.
+  void Echelle(float sx, float sy, float sz);
+  void Deplace(Vecteur d);
 };
 
 class Visual {

@@ -179,12 +179,15 @@ uint32_t Face::GetColor() const { return b_->Geometry().faces.at(size_t(i_)).cou
 std::shared_ptr<Texture> Face::GetTexture() const { return b_->Geometry().faces.at(size_t(i_)).texture; }
 int32_t Face::GetVertexCount() const { return int32_t(b_->Geometry().faces.at(size_t(i_)).indices.size()); }
 
-void Mesh::Scale(float sx, float sy, float sz) {
-  for (auto& s : Modifie().sommets) s.p = {s.p.x * sx, s.p.y * sy, s.p.z * sz};
+void Geometrie::Echelle(float sx, float sy, float sz) {
+  for (auto& s : sommets) s.p = {s.p.x * sx, s.p.y * sy, s.p.z * sz};
 }
-void Mesh::Translate(float tx, float ty, float tz) {
-  for (auto& s : Modifie().sommets) s.p += Vecteur{tx, ty, tz};
+void Geometrie::Deplace(Vecteur d) {
+  for (auto& s : sommets) s.p += d;
 }
+
+void Mesh::Scale(float sx, float sy, float sz) { Modifie().Echelle(sx, sy, sz); }
+void Mesh::Translate(float tx, float ty, float tz) { Modifie().Deplace({tx, ty, tz}); }
 
 std::vector<Face> MeshBuilder::AddFaces(const std::vector<Vecteur>& sommets,
                                         const std::vector<int32_t>& donnees) {
@@ -221,12 +224,8 @@ void MeshBuilder::AddFrame(const Frame& frame) {
   parcours(frame, Matrice{});
 }
 
-void MeshBuilder::ScaleMesh(float sx, float sy, float sz) {
-  for (auto& s : Modifie().sommets) s.p = {s.p.x * sx, s.p.y * sy, s.p.z * sz};
-}
-void MeshBuilder::Translate(float tx, float ty, float tz) {
-  for (auto& s : Modifie().sommets) s.p += Vecteur{tx, ty, tz};
-}
+void MeshBuilder::ScaleMesh(float sx, float sy, float sz) { Modifie().Echelle(sx, sy, sz); }
+void MeshBuilder::Translate(float tx, float ty, float tz) { Modifie().Deplace({tx, ty, tz}); }
 void MeshBuilder::SetTexture(std::shared_ptr<Texture> t) {
   for (auto& f : Modifie().faces) f.texture = t;
 }
@@ -508,85 +507,110 @@ Vecteur Viewport::InverseTransform(std::array<float, 4> e) const {
   return camera_ ? camera_->World().Point(c) : c;
 }
 
+namespace {
+
+// The ray of a pixel in camera axes: from the eye (perspective) or from the pixel's
+// place on the camera plane (orthographic), along +z.
+struct Rayon {
+  Vecteur origine, dir;
+  bool ortho;
+};
+
+// Quick rejection: the box, seen from the camera, does not cover the ray. A box that
+// reaches behind the eye in perspective is never rejected.
+bool Boite_Hors_Rayon(const Boite& b, const Matrice& vers_camera, const Rayon& r) {
+  float xmin = 1e30f, xmax = -1e30f, ymin = 1e30f, ymax = -1e30f;
+  for (int k = 0; k < 8; ++k) {
+    Vecteur c =
+        vers_camera.Point({k & 1 ? b.max.x : b.min.x, k & 2 ? b.max.y : b.min.y, k & 4 ? b.max.z : b.min.z});
+    if (!r.ortho && c.z <= 1e-6f) return false;
+    float px = r.ortho ? c.x : c.x / c.z, py = r.ortho ? c.y : c.y / c.z;
+    xmin = std::min(xmin, px), xmax = std::max(xmax, px), ymin = std::min(ymin, py),
+    ymax = std::max(ymax, py);
+  }
+  float px = r.ortho ? r.origine.x : r.dir.x, py = r.ortho ? r.origine.y : r.dir.y;
+  return px < xmin || px > xmax || py < ymin || py > ymax;
+}
+
+// The ray meets the triangle a, a + e1, a + e2 on its front side (vertices turning
+// clockwise as seen): t is then the distance along the ray (Moller-Trumbore).
+bool Touche_Triangle(const Rayon& r, Vecteur a, Vecteur e1, Vecteur e2, float& t) {
+  Vecteur n = Produit_Vectoriel(e1, e2);
+  if (Produit_Scalaire(n, r.dir) >= 0) return false;  // seen from behind
+  Vecteur p = Produit_Vectoriel(r.dir, e2);
+  float det = Produit_Scalaire(e1, p);
+  if (std::fabs(det) < 1e-20f) return false;
+  float inv = 1 / det;
+  Vecteur t0 = r.origine - a;
+  float u = Produit_Scalaire(t0, p) * inv;
+  if (u < 0 || u > 1) return false;
+  Vecteur q = Produit_Vectoriel(t0, e1);
+  float w = Produit_Scalaire(r.dir, q) * inv;
+  if (w < 0 || u + w > 1) return false;
+  t = Produit_Scalaire(e2, q) * inv;
+  return true;
+}
+
+// The ray of pixel (x, y) of the viewport.
+Rayon Rayon_Pixel(const Viewport& vp, float x, float y) {
+  float dl, dh;
+  vp.Demi_Champ(dl, dh);
+  float xn = (x - float(vp.GetX())) * 2 / float(std::max(vp.GetWidth(), 1)) - 1;
+  float yn = 1 - (y - float(vp.GetY())) * 2 / float(std::max(vp.GetHeight(), 1));
+  bool ortho = vp.GetProjection() == Projection_Orthographic;
+  Vecteur origine = ortho ? Vecteur{xn * dl, yn * dh, 0} : Vecteur{};
+  Vecteur dir = ortho ? Vecteur{0, 0, 1} : Vecteur{xn * dl / vp.GetFront(), yn * dh / vp.GetFront(), 1};
+  return {origine, dir, ortho};
+}
+
+// Every face of the visual the ray meets between the front and back planes, once each.
+void Pick_Visuel(const Viewport& vp, const std::shared_ptr<Visual>& v, const Matrice& vers_camera,
+                 const Rayon& rayon, const std::vector<std::shared_ptr<Frame>>& chemin,
+                 std::vector<Resultat_Pick>& r) {
+  const auto& g = v->Geometry();
+  if (g.faces.empty() || Boite_Hors_Rayon(g.Box(), vers_camera, rayon)) return;
+  std::vector<Vecteur> cam(g.sommets.size());
+  for (size_t i = 0; i < cam.size(); ++i) cam[i] = vers_camera.Point(g.sommets[i].p);
+  for (size_t fi = 0; fi < g.faces.size(); ++fi) {
+    const auto& idx = g.faces[fi].indices;
+    // A face of n vertices is the fan of its n - 2 triangles.
+    for (size_t k = 1; k + 1 < idx.size(); ++k) {
+      Vecteur a = cam[size_t(idx[0])];
+      float t;
+      if (!Touche_Triangle(rayon, a, cam[size_t(idx[k])] - a, cam[size_t(idx[k + 1])] - a, t)) continue;
+      Vecteur h = rayon.origine + rayon.dir * t;
+      if (h.z < vp.GetFront() || h.z > vp.GetBack()) continue;
+      Resultat_Pick res;
+      res.visuel = v;
+      res.frames = chemin;
+      res.face = int32_t(fi);
+      res.position = vp.GetCamera()->World().Point(h);
+      res.profondeur = h.z;
+      r.push_back(std::move(res));
+      break;
+    }
+  }
+}
+
+}  // namespace
+
 std::vector<Resultat_Pick> Viewport::Pick(float x, float y) const {
   std::vector<Resultat_Pick> r;
   if (!camera_) return r;
-  float dl, dh;
-  Demi_Champ(dl, dh);
-  float xn = (x - float(x_)) * 2 / float(std::max(largeur_, 1)) - 1;
-  float yn = 1 - (y - float(y_)) * 2 / float(std::max(hauteur_, 1));
-  bool ortho = projection_ == Projection_Orthographic;
-  // The ray in camera axes.
-  Vecteur origine = ortho ? Vecteur{xn * dl, yn * dh, 0} : Vecteur{};
-  Vecteur dir = ortho ? Vecteur{0, 0, 1} : Vecteur{xn * dl / front_, yn * dh / front_, 1};
-  Matrice vue = Vue();
+  const Rayon rayon = Rayon_Pixel(*this, x, y);
+  const Matrice vue = Vue();
   const Frame& racine = camera_->Root();
-  std::vector<std::shared_ptr<Frame>> chemin;
-
+  // The frames from the root down to the one visited; the root is the first of every path.
+  std::vector<std::shared_ptr<Frame>> chemin{std::const_pointer_cast<Frame>(racine.shared_from_this())};
   std::function<void(const Frame&, const Matrice&)> parcours = [&](const Frame& f, const Matrice& monde) {
-    Matrice vers_camera = monde * vue;
-    for (const auto& v : f.GetVisuals()) {
-      const auto& g = v->Geometry();
-      if (g.faces.empty()) continue;
-      // Quick rejection on the box seen from the camera.
-      Boite b = g.Box();
-      bool devant = true;
-      float xmin = 1e30f, xmax = -1e30f, ymin = 1e30f, ymax = -1e30f;
-      for (int k = 0; k < 8; ++k) {
-        Vecteur c = vers_camera.Point(
-            {k & 1 ? b.max.x : b.min.x, k & 2 ? b.max.y : b.min.y, k & 4 ? b.max.z : b.min.z});
-        if (!ortho && c.z <= 1e-6f) {
-          devant = false;
-          break;
-        }
-        float px = ortho ? c.x : c.x / c.z, py = ortho ? c.y : c.y / c.z;
-        xmin = std::min(xmin, px), xmax = std::max(xmax, px), ymin = std::min(ymin, py),
-        ymax = std::max(ymax, py);
-      }
-      float px = ortho ? origine.x : dir.x, py = ortho ? origine.y : dir.y;
-      if (devant && (px < xmin || px > xmax || py < ymin || py > ymax)) continue;
-      std::vector<Vecteur> cam(g.sommets.size());
-      for (size_t i = 0; i < cam.size(); ++i) cam[i] = vers_camera.Point(g.sommets[i].p);
-      for (size_t fi = 0; fi < g.faces.size(); ++fi) {
-        const auto& idx = g.faces[fi].indices;
-        for (size_t k = 1; k + 1 < idx.size(); ++k) {
-          Vecteur a = cam[size_t(idx[0])], e1 = cam[size_t(idx[k])] - a, e2 = cam[size_t(idx[k + 1])] - a;
-          Vecteur n = Produit_Vectoriel(e1, e2);
-          if (Produit_Scalaire(n, dir) >= 0) continue;  // seen from behind
-          // Moller-Trumbore.
-          Vecteur p = Produit_Vectoriel(dir, e2);
-          float det = Produit_Scalaire(e1, p);
-          if (std::fabs(det) < 1e-20f) continue;
-          float inv = 1 / det;
-          Vecteur t0 = origine - a;
-          float u = Produit_Scalaire(t0, p) * inv;
-          if (u < 0 || u > 1) continue;
-          Vecteur q = Produit_Vectoriel(t0, e1);
-          float w = Produit_Scalaire(dir, q) * inv;
-          if (w < 0 || u + w > 1) continue;
-          float t = Produit_Scalaire(e2, q) * inv;
-          Vecteur h = origine + dir * t;
-          if (h.z < front_ || h.z > back_) continue;
-          Resultat_Pick res;
-          res.visuel = v;
-          res.frames = chemin;
-          res.face = int32_t(fi);
-          res.position = camera_->World().Point(h);
-          res.profondeur = h.z;
-          r.push_back(std::move(res));
-          break;
-        }
-      }
-    }
+    const Matrice vers_camera = monde * vue;
+    for (const auto& v : f.GetVisuals()) Pick_Visuel(*this, v, vers_camera, rayon, chemin, r);
     for (const auto& e : f.GetChildren()) {
       chemin.push_back(e);
       parcours(*e, e->GetTransform() * monde);
       chemin.pop_back();
     }
   };
-  // The root itself is the first frame of every path.
-  std::shared_ptr<const Frame> rc = racine.shared_from_this();
-  chemin.push_back(std::const_pointer_cast<Frame>(rc));
   parcours(racine, racine.GetTransform());
   std::stable_sort(r.begin(), r.end(),
                    [](const auto& a, const auto& b) { return a.profondeur < b.profondeur; });
@@ -610,19 +634,11 @@ std::string Direct3DRM::Trouve_Fichier(const std::string& nom) const {
   // The name's own folder part is dropped when looking in the search path.
   size_t barre = fichier.find_last_of("\\/");
   std::string court = barre == std::string::npos ? fichier : fichier.substr(barre + 1);
-  size_t debut = 0;
-  while (debut <= chemin_recherche_.size()) {
-    size_t fin = chemin_recherche_.find(';', debut);
-    if (fin == std::string::npos) fin = chemin_recherche_.size();
-    std::string dossier = chemin_recherche_.substr(debut, fin - debut);
-    if (!dossier.empty()) {
-      for (const std::string& essai : {dossier + "\\" + fichier, dossier + "\\" + court}) {
-        fs::path q = Chemin_Natif(essai);
-        if (fs::is_regular_file(q, ec)) return q.string();
-      }
+  for (const std::string& dossier : Dossiers_Recherche())
+    for (const std::string& essai : {dossier + "\\" + fichier, dossier + "\\" + court}) {
+      fs::path q = Chemin_Natif(essai);
+      if (fs::is_regular_file(q, ec)) return q.string();
     }
-    debut = fin + 1;
-  }
   return {};
 }
 
@@ -654,14 +670,20 @@ std::shared_ptr<MeshBuilder> Direct3DRM::LoadMeshBuilder(const std::string& fich
   if (chemin.empty()) throw Erreur_Moteur("the model file " + fichier + " is missing");
   std::vector<std::string> dossiers;
   dossiers.push_back(std::filesystem::path(chemin).parent_path().string());
+  for (const std::string& dossier : Dossiers_Recherche()) dossiers.push_back(Chemin_Natif(dossier).string());
+  return Charge_Modele_3D(chemin, dossiers);
+}
+
+std::vector<std::string> Direct3DRM::Dossiers_Recherche() const {
+  // A part that starts at the end of the text is empty: the loop stops before it.
+  std::vector<std::string> r;
   size_t debut = 0;
   while (debut < chemin_recherche_.size()) {
-    size_t fin = chemin_recherche_.find(';', debut);
-    if (fin == std::string::npos) fin = chemin_recherche_.size();
-    if (fin > debut) dossiers.push_back(Chemin_Natif(chemin_recherche_.substr(debut, fin - debut)).string());
+    const size_t fin = std::min(chemin_recherche_.find(';', debut), chemin_recherche_.size());
+    if (fin > debut) r.push_back(chemin_recherche_.substr(debut, fin - debut));
     debut = fin + 1;
   }
-  return Charge_Modele_3D(chemin, dossiers);
+  return r;
 }
 
 void Direct3DRM::SetSearchPath(const std::string& chemin) { chemin_recherche_ = chemin; }

@@ -47,12 +47,6 @@ int16_t cherche(const std::unordered_map<std::string, int16_t>& m, const std::st
   return it == m.end() ? 0 : it->second;
 }
 
-bool lit_compte(Lecteur_Texte& l, int16_t& n) {
-  n = l.Lit_Entier();
-  if (!l.Erreur() && n < 0) l.Signale("the count " + std::to_string(n) + " is negative");
-  return !l.Erreur();
-}
-
 void legende_principale(const std::string& nom) {
   Change_Legende_Principale(nom + " :" + Textes(Langue.Index_Inventaire + 3));
 }
@@ -106,7 +100,7 @@ std::string Texte_Reseau(const Etat_Reseau& r) {
 
 bool Lit_Reseau(Lecteur_Texte& l, Etat_Reseau& r) {
   int16_t n;
-  if (!lit_compte(l, n)) return false;
+  if (!l.Lit_Compte(n)) return false;
   auto wagons = index_noms(Catalogues.Catalogue_Wagons, [](const ModeleWagon& w) { return w.Code; });
   r.Composition_Train.assign(static_cast<size_t>(n) + 1, WagonTrain{});
   for (int i = 1; i <= n; ++i) {
@@ -114,7 +108,7 @@ bool Lit_Reseau(Lecteur_Texte& l, Etat_Reseau& r) {
     if (l.Erreur()) return false;
   }
 
-  if (!lit_compte(l, n)) return false;
+  if (!l.Lit_Compte(n)) return false;
   r.Reseau_Voies.assign(static_cast<size_t>(n) + 1, ElementVoie{});
   int16_t o = l.Lit_Entier();
   if (!l.Erreur() && (o < 0 || o > n))
@@ -145,7 +139,7 @@ bool Lit_Reseau(Lecteur_Texte& l, Etat_Reseau& r) {
     if (l.Erreur()) return false;
   }
 
-  if (!lit_compte(l, n)) return false;
+  if (!l.Lit_Compte(n)) return false;
   auto codes = index_noms(Catalogues.Catalogue_Decors, [](const ModeleDecor& d) { return d.Code; });
   r.Reseau_Decors.assign(static_cast<size_t>(n) + 1, ElementDecor{});
   for (int i = 1; i <= n; ++i) {

@@ -65,6 +65,109 @@ void montre_jonction(int16_t n, int16_t m, float d) {
   UI().Message(t, Boutons::OK, Icone::Information, "Vorbel");
 }
 
+// The origin piece: the stored one when it holds a piece, else the first piece; 0 when
+// no slot holds a piece. Every piece is marked not placed.
+int16_t choisit_origine() {
+  auto& voies = Reseau.Reseau_Voies;
+  int16_t o = Reseau.Voie_Origine;
+  if (!piece_valide(o) || voies[static_cast<size_t>(o)].Modele == 0) o = 0;
+  for (size_t i = 1; i < voies.size(); ++i) {
+    voies[i].Place = FAUX;
+    if (o == 0 && voies[i].Modele != 0) o = static_cast<int16_t>(i);
+  }
+  return o;
+}
+
+// The walk from a piece that keeps its own place and heading.
+void place_depuis(int16_t i) {
+  const ElementVoie& v = Reseau.Reseau_Voies[static_cast<size_t>(i)];
+  Calcule_Suivant(i, 0, position(v), Modele_Voie(v.Modele).Bout_Cap[0] + v.Rotation + 180);
+}
+
+// Groups the walk from the origin did not reach keep their first piece's place.
+void place_groupes_restants() {
+  auto& voies = Reseau.Reseau_Voies;
+  for (size_t i = 1; i < voies.size(); ++i)
+    if (!Est_Vrai(voies[i].Place)) place_depuis(static_cast<int16_t>(i));
+}
+
+// Every existing end of the placed pieces, in piece and end order.
+std::vector<Bout_Place> bouts_places() {
+  const auto& voies = Reseau.Reseau_Voies;
+  std::vector<Bout_Place> bouts;
+  for (size_t n = 1; n < voies.size(); ++n) {
+    const ElementVoie& v = voies[n];
+    if (v.Modele == 0) continue;
+    const ModeleVoie& m = Modele_Voie(v.Modele);
+    for (int16_t k = 0; k < 4; ++k) {
+      if (!Bout_Existe(m, k)) continue;
+      const auto p = static_cast<int16_t>(n);
+      bouts.push_back({p, k, Position_Bout(p, k), m.Heurtoir[k] == 0 && m.Bout_Interne[k] == 0});
+    }
+  }
+  return bouts;
+}
+
+// Joins each free end to the first free end of a later piece less than one unit away;
+// the layout is closed when every free end found its partner.
+void joint_bouts_libres(const std::vector<Bout_Place>& bouts, std::vector<Jonction>* jonctions) {
+  const auto& voies = Reseau.Reseau_Voies;
+  auto libre = [&](const Bout_Place& b) {
+    return b.connectable && voies[static_cast<size_t>(b.n)].Lien[b.k] == 0;
+  };
+  Reseau.Reseau_Ferme = VRAI;
+  size_t suivant = 0;  // first end of a later piece
+  for (size_t i = 0; i < bouts.size(); ++i) {
+    const Bout_Place& b = bouts[i];
+    while (suivant < bouts.size() && bouts[suivant].n <= b.n) ++suivant;
+    if (!libre(b)) continue;
+    bool trouve = false;
+    for (size_t j = suivant; j < bouts.size() && !trouve; ++j) {
+      const Bout_Place& c = bouts[j];
+      if (!libre(c)) continue;
+      float dx = b.e.x - c.e.x, dz = b.e.z - c.e.z;
+      float d = std::sqrt(dx * dx + dz * dz);
+      if (d < 1) {
+        montre_jonction(b.n, c.n, d);
+        trouve = true;
+        Relie_Bouts(b.n, b.k, c.n, c.k);
+        if (jonctions) jonctions->push_back({b.n, b.k, c.n, c.k, d});
+      }
+    }
+    if (!trouve) Reseau.Reseau_Ferme = FAUX;
+  }
+}
+
+void ajoute_bornes_bouts(const std::vector<Bout_Place>& bouts, Bornes& bornes) {
+  for (const Bout_Place& b : bouts) {
+    int16_t x = Arrondi16(b.e.x), z = Arrondi16(b.e.z);
+    bornes.ajoute(x, x, z, z);
+  }
+}
+
+// Decors: the ground corners of their type's box, turned and moved.
+void ajoute_bornes_decors(Bornes& bornes) {
+  for (size_t i = 1; i < Reseau.Reseau_Decors.size(); ++i) {
+    const ElementDecor& d = Reseau.Reseau_Decors[i];
+    if (d.Modele == 0) continue;
+    const ModeleDecor& t = Modele_Decor(d.Modele);
+    const Vecteur a = t.Boite_Min, b = t.Boite_Max;
+    const Vecteur coins[4] = {{a.x, a.y, a.z}, {b.x, a.y, a.z}, {b.x, b.y, b.z}, {a.x, b.y, b.z}};
+    int16_t x0 = 0, x1 = 0, z0 = 0, z1 = 0;
+    for (int c = 0; c < 4; ++c) {
+      Vecteur p = Tourne_Vertical(coins[c], radians(static_cast<float>(d.Rotation)));
+      int16_t x = Arrondi16(p.x + d.X), z = Arrondi16(p.z + d.Z);
+      if (c == 0) {
+        x0 = x1 = x;
+        z0 = z1 = z;
+      } else {
+        x0 = std::min(x0, x), x1 = std::max(x1, x), z0 = std::min(z0, z), z1 = std::max(z1, z);
+      }
+    }
+    bornes.ajoute(x0, x1, z0, z1);
+  }
+}
+
 }  // namespace
 
 void Calcule_Suivant(int16_t n0, int16_t e0, Vecteur p0, float cap0) {
@@ -116,91 +219,17 @@ void Relie_Bouts(int16_t p, int16_t e, int16_t q, int16_t f) {
 }
 
 void Calcule_Reseau(std::vector<Jonction>* jonctions) {
-  auto& voies = Reseau.Reseau_Voies;
-  const int16_t dernier = static_cast<int16_t>(voies.size() - 1);
   Bornes bornes;
-  if (dernier >= 1) {
-    // The origin: the stored one when it holds a piece, else the first piece.
-    int16_t o = Reseau.Voie_Origine;
-    if (!piece_valide(o) || voies[static_cast<size_t>(o)].Modele == 0) o = 0;
-    // Counters wider than the 16-bit indexes: the last index may be 32767.
-    for (int i = 1; i <= dernier; ++i) {
-      voies[static_cast<size_t>(i)].Place = FAUX;
-      if (o == 0 && voies[static_cast<size_t>(i)].Modele != 0) o = static_cast<int16_t>(i);
-    }
-    Reseau.Voie_Origine = o;
-    auto depuis_soi = [&](int16_t i) {
-      const ElementVoie& v = voies[static_cast<size_t>(i)];
-      Calcule_Suivant(i, 0, position(v), Modele_Voie(v.Modele).Bout_Cap[0] + v.Rotation + 180);
-    };
-    if (o != 0) depuis_soi(o);
-    // Groups the walk from the origin did not reach keep their first piece's place.
-    for (int i = 1; i <= dernier; ++i)
-      if (!Est_Vrai(voies[static_cast<size_t>(i)].Place)) depuis_soi(static_cast<int16_t>(i));
-
-    // Every existing end, in piece and end order.
-    std::vector<Bout_Place> bouts;
-    for (int i = 1; i <= dernier; ++i) {
-      const int16_t n = static_cast<int16_t>(i);
-      const ElementVoie& v = voies[static_cast<size_t>(n)];
-      if (v.Modele == 0) continue;
-      const ModeleVoie& m = Modele_Voie(v.Modele);
-      for (int16_t k = 0; k < 4; ++k) {
-        if (!Bout_Existe(m, k)) continue;
-        bouts.push_back({n, k, Position_Bout(n, k), m.Heurtoir[k] == 0 && m.Bout_Interne[k] == 0});
-      }
-    }
-    auto libre = [&](const Bout_Place& b) {
-      return b.connectable && voies[static_cast<size_t>(b.n)].Lien[b.k] == 0;
-    };
-
-    Reseau.Reseau_Ferme = VRAI;
-    size_t suivant = 0;  // first end of a later piece
-    for (size_t i = 0; i < bouts.size(); ++i) {
-      const Bout_Place& b = bouts[i];
-      while (suivant < bouts.size() && bouts[suivant].n <= b.n) ++suivant;
-      if (libre(b)) {
-        bool trouve = false;
-        for (size_t j = suivant; j < bouts.size() && !trouve; ++j) {
-          const Bout_Place& c = bouts[j];
-          if (!libre(c)) continue;
-          float dx = b.e.x - c.e.x, dz = b.e.z - c.e.z;
-          float d = std::sqrt(dx * dx + dz * dz);
-          if (d < 1) {
-            montre_jonction(b.n, c.n, d);
-            trouve = true;
-            Relie_Bouts(b.n, b.k, c.n, c.k);
-            if (jonctions) jonctions->push_back({b.n, b.k, c.n, c.k, d});
-          }
-        }
-        if (!trouve) Reseau.Reseau_Ferme = FAUX;
-      }
-      int16_t x = Arrondi16(b.e.x), z = Arrondi16(b.e.z);
-      bornes.ajoute(x, x, z, z);
-    }
+  if (Reseau.Reseau_Voies.size() > 1) {
+    Reseau.Voie_Origine = choisit_origine();
+    if (Reseau.Voie_Origine != 0) place_depuis(Reseau.Voie_Origine);
+    place_groupes_restants();
+    const std::vector<Bout_Place> bouts = bouts_places();
+    joint_bouts_libres(bouts, jonctions);
+    ajoute_bornes_bouts(bouts, bornes);
     UI().Active("ModeSaisie(1)", Est_Vrai(Reseau.Reseau_Ferme));
   }
-
-  // Decors: the ground corners of their type's box, turned and moved.
-  for (size_t i = 1; i < Reseau.Reseau_Decors.size(); ++i) {
-    const ElementDecor& d = Reseau.Reseau_Decors[i];
-    if (d.Modele == 0) continue;
-    const ModeleDecor& t = Modele_Decor(d.Modele);
-    const Vecteur a = t.Boite_Min, b = t.Boite_Max;
-    const Vecteur coins[4] = {{a.x, a.y, a.z}, {b.x, a.y, a.z}, {b.x, b.y, b.z}, {a.x, b.y, b.z}};
-    int16_t x0 = 0, x1 = 0, z0 = 0, z1 = 0;
-    for (int c = 0; c < 4; ++c) {
-      Vecteur p = Tourne_Vertical(coins[c], radians(static_cast<float>(d.Rotation)));
-      int16_t x = Arrondi16(p.x + d.X), z = Arrondi16(p.z + d.Z);
-      if (c == 0) {
-        x0 = x1 = x;
-        z0 = z1 = z;
-      } else {
-        x0 = std::min(x0, x), x1 = std::max(x1, x), z0 = std::min(z0, z), z1 = std::max(z1, z);
-      }
-    }
-    bornes.ajoute(x0, x1, z0, z1);
-  }
+  ajoute_bornes_decors(bornes);
   Reseau.Reseau_Xmin = bornes.xmin;
   Reseau.Reseau_Xmax = bornes.xmax;
   Reseau.Reseau_Zmin = bornes.zmin;

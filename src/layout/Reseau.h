@@ -42,8 +42,8 @@ extern Etat_Reseau Reseau;
 void Vide_Reseau();
 
 // Travel on the layout's own pieces.
-inline int16_t Avance_Sur_Reseau(PositionVoie& p, float& distance) {
-  return Avance_Sur_Reseau(Reseau.Reseau_Voies, p, distance);
+inline int16_t Avance_Sur_Reseau(PositionVoie& p, float& distance, Arret_Parcours* arret = nullptr) {
+  return Avance_Sur_Reseau(Reseau.Reseau_Voies, p, distance, arret);
 }
 inline void Point_Sur_Voie(const PositionVoie& p, Vecteur& point, float& cap) {
   Point_Sur_Voie(Reseau.Reseau_Voies, p, point, cap);

@@ -31,18 +31,19 @@ const ClassSegment& segment(const ModeleVoie& t, int r) {
 // more means routes that lead back into themselves.
 constexpr int Continuations_Max = 16;
 
-// Avance_Dans_Voie; false when the position is caught in routes that lead back into
-// themselves, where it stops.
-bool avance_dans_voie(const std::vector<ElementVoie>& voies, PositionVoie& p, float& q, int16_t& bout) {
+// Avance_Dans_Voie; otherwise than Aucun when the position is on no valid route or
+// caught in routes that lead back into themselves, where it stops.
+Arret_Parcours avance_dans_voie(const std::vector<ElementVoie>& voies, PositionVoie& p, float& q,
+                                int16_t& bout) {
   for (int n = 0; n <= Continuations_Max; ++n) {
     const ModeleVoie& t = type_de(voies, p.Voie);
-    if (!route_valide(t, p.Itineraire)) return false;
+    if (!route_valide(t, p.Itineraire)) return Arret_Parcours::Voie_Invalide;
     const float l = segment(t, p.Itineraire).Segment_Taille();
     const float e = static_cast<float>(p.Sens) * q + p.Distance;
     if (e >= 0 && e <= l) {
       p.Distance = e;
       q = 0;
-      return true;
+      return Arret_Parcours::Aucun;
     }
     const auto r = static_cast<size_t>(p.Itineraire - 1);
     int16_t fin;
@@ -56,12 +57,46 @@ bool avance_dans_voie(const std::vector<ElementVoie>& voies, PositionVoie& p, fl
     int16_t suite = Continue_Dans_Voie(voies, t, fin, p);
     if (suite == 0) {
       bout = fin;
-      return true;
+      return Arret_Parcours::Aucun;
     }
     p.Itineraire = suite;
     p.Distance = p.Sens == 1 ? 0 : segment(t, suite).Segment_Taille();
   }
-  return false;
+  return Arret_Parcours::Boucle;
+}
+
+// Follows the link of end r (1-based) of the position's piece and enters the piece
+// beyond at its end E (1-based): the position is set on the route it takes from there.
+// Aucun when it could enter.
+Arret_Parcours entre_dans_voisine(const std::vector<ElementVoie>& voies, PositionVoie& p, int16_t r,
+                                  int16_t& E) {
+  const ElementVoie& ici = voies[static_cast<size_t>(p.Voie)];
+  const int16_t m = ici.Lien[static_cast<size_t>(r - 1)];
+  if (m == 0) return Arret_Parcours::Bout_Ouvert;
+  if (!piece_valide(voies, m)) return Arret_Parcours::Voie_Invalide;
+  E = static_cast<int16_t>(ici.Lien_Bout[static_cast<size_t>(r - 1)] + 1);
+  PositionVoie entree = p;
+  entree.Voie = m;
+  const int16_t route = Entre_Dans_Voie(voies, m, E, entree);
+  if (route == 0) return Arret_Parcours::Sans_Itineraire;
+  if (!route_valide(type_de(voies, m), route)) return Arret_Parcours::Voie_Invalide;
+  p = entree;
+  p.Itineraire = route;
+  return Arret_Parcours::Aucun;
+}
+
+// The piece just entered at end E (1-based) is occupied; a train trailing through a
+// switch throws it to the route it took. The position starts at the route's end.
+void occupe_voie_entree(std::vector<ElementVoie>& voies, PositionVoie& p, int16_t E) {
+  ElementVoie& piece = voies[static_cast<size_t>(p.Voie)];
+  const ModeleVoie& t = type_de(voies, p.Voie);
+  piece.Occupee = VRAI;
+  if (t.Bout_Interne[static_cast<size_t>(E - 1)] == 0) {
+    const auto k = static_cast<size_t>(p.Itineraire - 1);
+    int16_t s = t.Position_Aiguille[t.Itineraire_Depart[k] - 1][t.Itineraire_Arrivee[k] - 1];
+    if (s != 0 && s != piece.Aiguillage) piece.Aiguillage = s;
+  }
+  p.Distance = p.Sens == 1 ? 0 : segment(t, p.Itineraire).Segment_Taille();
 }
 
 }  // namespace
@@ -120,11 +155,14 @@ int16_t Entre_Dans_Voie(const std::vector<ElementVoie>& voies, int16_t m, int16_
   return 0;
 }
 
-int16_t Avance_Sur_Reseau(std::vector<ElementVoie>& voies, PositionVoie& p, float& d) {
+int16_t Avance_Sur_Reseau(std::vector<ElementVoie>& voies, PositionVoie& p, float& d, Arret_Parcours* arret) {
+  Arret_Parcours pourquoi = Arret_Parcours::Aucun;
+  if (!arret) arret = &pourquoi;
+  *arret = Arret_Parcours::Aucun;
   if (d < 0) {
     float reste = -d;
     p.Sens = static_cast<int16_t>(-p.Sens);
-    int16_t r = Avance_Sur_Reseau(voies, p, reste);
+    int16_t r = Avance_Sur_Reseau(voies, p, reste, arret);
     p.Sens = static_cast<int16_t>(-p.Sens);
     d = -reste;
     return r;
@@ -134,35 +172,24 @@ int16_t Avance_Sur_Reseau(std::vector<ElementVoie>& voies, PositionVoie& p, floa
   const size_t sans_progres_max = 2 * voies.size() + 16;
   size_t sans_progres = 0;
   for (;;) {
+    // Leave the piece: along its routes up to an end no route continues.
     const float avant = d;
-    int16_t r = 0;
-    if (!avance_dans_voie(voies, p, d, r)) return FAUX;
-    if (r == 0) break;
-    const ElementVoie& ici = voies[static_cast<size_t>(p.Voie)];
-    const int16_t m = ici.Lien[static_cast<size_t>(r - 1)];
-    if (m == 0 || !piece_valide(voies, m)) return FAUX;  // an open end
-    const int16_t E = static_cast<int16_t>(ici.Lien_Bout[static_cast<size_t>(r - 1)] + 1);
-    PositionVoie entree = p;
-    entree.Voie = m;
-    const int16_t route = Entre_Dans_Voie(voies, m, E, entree);
-    const ModeleVoie& t = type_de(voies, m);
-    // No route allowed from this end: the position stops as at an open end.
-    if (route == 0 || !route_valide(t, route)) return FAUX;
-    p = entree;
-    p.Itineraire = route;
-    ElementVoie& piece = voies[static_cast<size_t>(m)];
-    piece.Occupee = VRAI;
-    if (t.Bout_Interne[static_cast<size_t>(E - 1)] == 0) {
-      // A trailing train throws the switch to the route it took.
-      const auto k = static_cast<size_t>(route - 1);
-      int16_t s = t.Position_Aiguille[t.Itineraire_Depart[k] - 1][t.Itineraire_Arrivee[k] - 1];
-      if (s != 0 && s != piece.Aiguillage) piece.Aiguillage = s;
-    }
-    p.Distance = p.Sens == 1 ? 0 : segment(t, route).Segment_Taille();
+    int16_t bout = 0;
+    *arret = avance_dans_voie(voies, p, d, bout);
+    if (*arret != Arret_Parcours::Aucun) return FAUX;
+    if (bout == 0) break;  // the whole distance is used up inside the piece
+    // Follow the end's link, check the piece beyond and enter it.
+    int16_t entree = 0;
+    *arret = entre_dans_voisine(voies, p, bout, entree);
+    if (*arret != Arret_Parcours::Aucun) return FAUX;
+    occupe_voie_entree(voies, p, entree);
+    // Check that the walk moves on.
     if (d < avant)
       sans_progres = 0;
-    else if (++sans_progres > sans_progres_max)
+    else if (++sans_progres > sans_progres_max) {
+      *arret = Arret_Parcours::Boucle;
       return FAUX;
+    }
   }
   if (piece_valide(voies, p.Voie)) voies[static_cast<size_t>(p.Voie)].Occupee = VRAI;
   return VRAI;

@@ -20,12 +20,24 @@ struct PositionVoie {
   int16_t Sens = 1;        // 1 towards the route's finish end, -1 towards its start
 };
 
+// Why travel stopped before the whole distance was used up.
+enum class Arret_Parcours : int16_t {
+  Aucun,            // it did not: the whole distance was travelled
+  Bout_Ouvert,      // an end linked to no piece
+  Sans_Itineraire,  // the piece beyond allows no route from the end entered
+  Boucle,           // caught in routes or pieces that lead back into themselves
+                    // without using up any distance
+  Voie_Invalide,    // the position or a link names no placed piece, or a route the
+                    // piece's type does not have
+};
+
 // Moves the position by the distance in its direction, across pieces. -1 when the
-// whole distance was travelled; 0 when the position stopped at an open end (it then
-// keeps the place it had before that end and `distance` holds what was left) or at
-// an end through which no route is allowed. A negative distance moves the position
-// backwards, against its direction, which it keeps.
-int16_t Avance_Sur_Reseau(std::vector<ElementVoie>& voies, PositionVoie& p, float& distance);
+// whole distance was travelled; 0 when the position stopped (at an open end, it keeps
+// the place it had before that end and `distance` holds what was left), and `arret`,
+// when given, says why. A negative distance moves the position backwards, against its
+// direction, which it keeps.
+int16_t Avance_Sur_Reseau(std::vector<ElementVoie>& voies, PositionVoie& p, float& distance,
+                          Arret_Parcours* arret = nullptr);
 
 // Moves the position inside its piece; `distance` becomes what is left. When the
 // position reaches an end that no route of the piece continues, `bout` is set to that

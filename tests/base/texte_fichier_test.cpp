@@ -59,6 +59,32 @@ TEST(LecteurTexte, ErreursGardentLaPremiere) {
   }
 }
 
+TEST(LecteurTexte, CompteDesEnregistrements) {
+  struct {
+    const char* contenu;
+    bool lu;
+    int16_t n;
+    const char* erreur;
+  } cas[] = {
+      {" 3 \r\n", true, 3, ""},
+      {"0", true, 0, ""},
+      {"2.5", true, 2, ""},  // halves to even, as every whole number
+      {"-1", false, -1, "line 1: the count -1 is negative"},
+      {"x", false, 0, "is not a number"},
+      {"", false, 0, "the file ends early"},
+  };
+  for (auto& c : cas) {
+    Lecteur_Texte l;
+    l.Depuis_Texte(c.contenu);
+    int16_t n = 99;
+    EXPECT_EQ(l.Lit_Compte(n), c.lu) << c.contenu;
+    if (c.lu || std::string(c.erreur).find("negative") != std::string::npos) {
+      EXPECT_EQ(n, c.n) << c.contenu;
+    }
+    EXPECT_NE(l.Message_Erreur().find(c.erreur), std::string::npos) << l.Message_Erreur();
+  }
+}
+
 TEST(LecteurTexte, LitLesOctetsDuCodePage) {
   Dossier_Temp d;
   d.ecrit(

@@ -6,6 +6,7 @@
 
 #include "base/Vecteur.h"
 #include "engine/ClassDirectX.h"
+#include "support/Dossier_Temp.h"
 #include "support/Interface_Test.h"
 
 namespace {
@@ -259,6 +260,47 @@ TEST(Viewport, PickLePlusProcheDAbord) {
   ASSERT_GE(hits.size(), 1u);
   EXPECT_EQ(hits[0].frames.back()->GetName(), "Decor");
   Proche(hits[0].position, {0.8f, 2, 0}, 1e-3f);
+}
+
+TEST(Direct3DRM, DossiersDuCheminDeRecherche) {
+  struct {
+    const char* chemin;
+    std::vector<std::string> dossiers;
+  } cas[] = {
+      {"", {}},
+      {";", {}},
+      {"a", {"a"}},
+      {".\\Vorbel\\Textures", {".\\Vorbel\\Textures"}},
+      {"a;b", {"a", "b"}},
+      {"a;;b;", {"a", "b"}},
+      {";a", {"a"}},
+      {"a;b;c", {"a", "b", "c"}},
+      {"a;b c", {"a", "b c"}},
+  };
+  Direct3DRM rm;
+  for (auto& c : cas) {
+    rm.SetSearchPath(c.chemin);
+    EXPECT_EQ(rm.Dossiers_Recherche(), c.dossiers) << c.chemin;
+  }
+  rm.SetSearchPath("");
+  rm.AddSearchPath("a");
+  rm.AddSearchPath("b");
+  EXPECT_EQ(rm.Dossiers_Recherche(), (std::vector<std::string>{"a", "b"}));
+}
+
+// A file not found under its own name is looked for in each folder of the search path,
+// under its name and under its last part, the folders in order.
+TEST(Direct3DRM, FichierTrouveDansLeCheminDeRecherche) {
+  Dossier_Temp d;
+  d.ecrit("Un/x.bmp", "1");
+  d.ecrit("Deux/x.bmp", "2");
+  d.ecrit("Deux/y.bmp", "3");
+  Direct3DRM rm;
+  rm.SetSearchPath(";Aucun;Un;Deux;");
+  EXPECT_EQ(d.lit(rm.Trouve_Fichier(".\\Ailleurs\\x.bmp")), "1");
+  EXPECT_EQ(d.lit(rm.Trouve_Fichier("y.bmp")), "3");
+  EXPECT_EQ(rm.Trouve_Fichier("z.bmp"), "");
+  EXPECT_EQ(d.lit(rm.Trouve_Fichier(".\\Un\\x.bmp")), "1");  // found as named
 }
 
 TEST(Wrap, TypesEtCasSautes) {

@@ -29,11 +29,13 @@ struct Parcours : Etat_Neuf, ::testing::Test {
     voies[p].Lien[e] = q, voies[p].Lien_Bout[e] = f;
     voies[q].Lien[f] = p, voies[q].Lien_Bout[f] = e;
   }
+  // Travel; `arret` says why it stopped.
   int16_t avance(PositionVoie& p, float d, float* reste = nullptr) {
-    int16_t r = Avance_Sur_Reseau(voies, p, d);
+    int16_t r = Avance_Sur_Reseau(voies, p, d, &arret);
     if (reste) *reste = d;
     return r;
   }
+  Arret_Parcours arret = Arret_Parcours::Aucun;
 };
 
 void position(const PositionVoie& p, int voie, int route, float distance, int sens) {
@@ -60,6 +62,7 @@ TEST_F(Parcours, DansLaVoieEtAuDela) {
   p = {1, 1, 100, 1};
   voies[2].Occupee = 0;
   EXPECT_EQ(avance(p, 100), -1);
+  EXPECT_EQ(arret, Arret_Parcours::Aucun);
   position(p, 2, 1, 32, 1);
   EXPECT_EQ(voies[2].Occupee, -1);
 
@@ -68,8 +71,15 @@ TEST_F(Parcours, DansLaVoieEtAuDela) {
   p = {1, 1, 100, 1};
   float reste;
   EXPECT_EQ(avance(p, 100, &reste), 0);
+  EXPECT_EQ(arret, Arret_Parcours::Bout_Ouvert);
   position(p, 1, 1, 100, 1);
   EXPECT_NEAR(reste, 32, 1e-4);
+  // Backwards, out of the open start end: the same stop, what is left negative.
+  p = {1, 1, 100, 1};
+  EXPECT_EQ(avance(p, -150, &reste), 0);
+  EXPECT_EQ(arret, Arret_Parcours::Bout_Ouvert);
+  EXPECT_NEAR(reste, -50, 1e-4);
+  EXPECT_EQ(p.Sens, 1);
 }
 
 TEST_F(Parcours, AiguillagePrisParLaPointeOuParLeTalon) {
@@ -115,6 +125,7 @@ TEST_F(Parcours, AucunItinerairePermisArrete) {
   PositionVoie p{1, 1, 100, 1};
   float reste;
   EXPECT_EQ(avance(p, 100, &reste), 0);
+  EXPECT_EQ(arret, Arret_Parcours::Sans_Itineraire);
   position(p, 1, 1, 100, 1);
   EXPECT_NEAR(reste, 32, 1e-4);
   EXPECT_EQ(voies[a].Occupee, 0);
@@ -127,8 +138,33 @@ TEST_F(Parcours, VoiesDeLongueurNulleNeBouclentPas) {
   lie(2, 1, 1, 0);
   PositionVoie p{1, 1, 0, 1};
   EXPECT_EQ(avance(p, 10), 0);
-  PositionVoie q{1, 3, 0, 1};  // a route the piece does not have
-  EXPECT_EQ(avance(q, 10), 0);
+  EXPECT_EQ(arret, Arret_Parcours::Boucle);
+}
+
+// A position or a link that names nothing travel can follow stops it at once.
+TEST_F(Parcours, VoieInvalideArrete) {
+  pose(S168);
+  pose(S168);
+  lie(1, 1, 2, 0);
+  struct {
+    const char* cas;
+    PositionVoie p;
+  } cas[] = {
+      {"a route the piece does not have", {1, 3, 0, 1}},
+      {"no piece", {0, 1, 0, 1}},
+      {"beyond the last piece", {3, 1, 0, 1}},
+  };
+  for (auto& c : cas) {
+    PositionVoie p = c.p;
+    EXPECT_EQ(avance(p, 10), 0) << c.cas;
+    EXPECT_EQ(arret, Arret_Parcours::Voie_Invalide) << c.cas;
+  }
+  // A link to a piece that is not placed.
+  voies[1].Lien[1] = 9;
+  PositionVoie p{1, 1, 100, 1};
+  EXPECT_EQ(avance(p, 100), 0);
+  EXPECT_EQ(arret, Arret_Parcours::Voie_Invalide);
+  position(p, 1, 1, 100, 1);
 }
 
 TEST_F(Parcours, PointEtCap) {

@@ -464,146 +464,19 @@ class Rendu_GL_Device : public Rendu_Device {
 
   void Render(const Viewport& v, const Frame& scene) override {
     Moteur_GL& m = Pret();
-    auto* f = m.f;
     Zone_Viewport(v);
-    bool fil = v.GetDevice() && v.GetDevice()->Fil_De_Fer();
-    int32_t mode_rendu = v.GetDevice() ? v.GetDevice()->GetRenderMode() : 0;
-    Matrice vue = v.Vue();
-    Matrice vue_proj = vue * Projection_GL(v);
+    const bool fil = v.GetDevice() && v.GetDevice()->Fil_De_Fer();
+    const int32_t mode_rendu = v.GetDevice() ? v.GetDevice()->GetRenderMode() : 0;
+    const Matrice vue = v.Vue();
+    const Matrice vue_proj = vue * Projection_GL(v);
 
-    // The scene's frames with their world transforms; lights first.
-    struct Element {
-      const Frame* frame;
-      Matrice monde;
-    };
-    std::vector<Element> elements;
-    std::function<void(const Frame&, const Matrice&)> parcours = [&](const Frame& fr, const Matrice& monde) {
-      elements.push_back({&fr, monde});
-      for (const auto& e : fr.GetChildren()) parcours(*e, e->GetTransform() * monde);
-    };
-    parcours(scene, scene.GetTransform());
-    Lumieres lum;
-    for (const auto& e : elements)
-      for (const auto& l : e.frame->GetLights()) {
-        auto c = l->GetColor();
-        Vecteur col{c[0], c[1], c[2]};
-        switch (l->GetType()) {
-          case Light_Ambient:
-            lum.ambiante += col;
-            break;
-          case Light_Directional:
-            lum.dir_directions.push_back(Normalise(e.monde.Direction({0, 0, 1})));
-            lum.col_directions.push_back(col);
-            break;
-          default:
-            lum.pos_points.push_back(e.monde.Point({}));
-            lum.col_points.push_back(col);
-            break;
-        }
-      }
-
-    f->glEnable(GL_DEPTH_TEST);
-    f->glDepthFunc(GL_LESS);
-    f->glDepthMask(GL_TRUE);
-    f->glEnable(GL_CULL_FACE);
-    f->glCullFace(GL_BACK);
-    f->glDisable(GL_BLEND);
-    m.programme.bind();
-    Regle_Scene(m, scene, lum, vue);
-
-    std::vector<Sommet_GL> transparents;
-    std::vector<Triangle_Trie> tries;
-    for (const auto& e : elements) {
-      if (e.frame->GetVisuals().empty()) continue;
-      bool matrices = false;
-      for (const auto& vis : e.frame->GetVisuals()) {
-        Mesh_GL& mg = m.Mesh_De(vis);
-        if (!matrices) {
-          m.Regle_Matrices(e.monde, vue_proj);
-          matrices = true;
-        }
-        if (fil) {
-          m.Lignes(mg, *vis);
-          if (!mg.nb_lignes) continue;
-          m.Regle_Texture(nullptr);
-          f->glBindVertexArray(mg.vao_lignes);
-          f->glDrawArrays(GL_LINES, 0, mg.nb_lignes);
-          ++m.stats.Appels_Dessin;
-          continue;
-        }
-        if (mg.vao) {
-          f->glBindVertexArray(mg.vao);
-          for (const auto& g : mg.groupes) {
-            m.Regle_Texture(g.texture);
-            f->glDrawArrays(GL_TRIANGLES, g.premier, g.nombre);
-            ++m.stats.Appels_Dessin;
-          }
-          m.stats.Triangles += mg.triangles;
-        }
-        // Blended triangles go to the world's list, with their depth.
-        for (size_t t = 0; t < mg.textures_transparents.size(); ++t) {
-          size_t debut = transparents.size();
-          Vecteur p[3];
-          float prof = 0;
-          for (int k = 0; k < 3; ++k) {
-            const Sommet_GL& s = mg.transparents[t * 3 + size_t(k)];
-            p[k] = e.monde.Point({s.p[0], s.p[1], s.p[2]});
-            prof += vue.Point(p[k]).z;
-          }
-          Vecteur n = Normalise(Produit_Vectoriel(p[1] - p[0], p[2] - p[0]));
-          for (int k = 0; k < 3; ++k) {
-            Sommet_GL s = mg.transparents[t * 3 + size_t(k)];
-            s.p[0] = p[k].x, s.p[1] = p[k].y, s.p[2] = p[k].z;
-            s.n[0] = n.x, s.n[1] = n.y, s.n[2] = n.z;
-            transparents.push_back(s);
-          }
-          tries.push_back({prof / 3, debut, &mg.textures_transparents[t]});
-        }
-      }
-    }
-
-    if (!tries.empty()) {
-      if (mode_rendu & 2)
-        std::stable_sort(tries.begin(), tries.end(), [](const Triangle_Trie& a, const Triangle_Trie& b) {
-          return a.profondeur > b.profondeur;
-        });
-      std::vector<Sommet_GL> flux;
-      flux.reserve(transparents.size());
-      for (const auto& t : tries)
-        flux.insert(flux.end(), transparents.begin() + long(t.debut),
-                    transparents.begin() + long(t.debut) + 3);
-      if (mode_rendu & 1) {
-        f->glEnable(GL_BLEND);
-        f->glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-        f->glDepthMask(GL_FALSE);
-      }
-      m.Regle_Matrices(Matrice{}, vue_proj);
-      f->glBindVertexArray(m.vao_flux);
-      f->glBindBuffer(GL_ARRAY_BUFFER, m.vbo_flux);
-      f->glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(flux.size() * sizeof(Sommet_GL)), flux.data(),
-                      GL_STREAM_DRAW);
-      // One draw per run of triangles sharing a texture.
-      size_t i = 0;
-      while (i < tries.size()) {
-        size_t j = i + 1;
-        while (j < tries.size() && *tries[j].texture == *tries[i].texture) ++j;
-        m.Regle_Texture(*tries[i].texture);
-        f->glDrawArrays(GL_TRIANGLES, GLint(i * 3), GLsizei((j - i) * 3));
-        ++m.stats.Appels_Dessin;
-        i = j;
-      }
-      m.stats.Triangles += int(tries.size());
-      f->glDisable(GL_BLEND);
-      f->glDepthMask(GL_TRUE);
-    }
-    f->glBindVertexArray(0);
-    m.programme.release();
-    GLenum err = f->glGetError();
-    if (err != GL_NO_ERROR) throw Erreur_Moteur("OpenGL error while drawing", int32_t(err));
-    if (++m.rendus_depuis_menage >= 64) {
-      m.rendus_depuis_menage = 0;
-      m.Menage();
-    }
+    const std::vector<Element> elements = Aplatit(scene);
+    Prepare_Faces_Opaques(m);
+    Regle_Scene(m, scene, Lumieres_De(elements), vue);
+    Faces_Melangees melangees;
+    for (const auto& e : elements) Dessine_Frame(m, e, vue, vue_proj, fil, melangees);
+    Dessine_Faces_Melangees(m, melangees, vue_proj, mode_rendu);
+    Termine_Image(m);
   }
 
   void Update(const Device&) override {
@@ -650,6 +523,174 @@ class Rendu_GL_Device : public Rendu_Device {
     GLint x = v.GetX(), y = hauteur_ - v.GetY() - v.GetHeight();
     moteur->f->glViewport(x, y, v.GetWidth(), v.GetHeight());
     moteur->f->glScissor(x, y, v.GetWidth(), v.GetHeight());
+  }
+
+  // A frame of the scene with its world transform.
+  struct Element {
+    const Frame* frame;
+    Matrice monde;
+  };
+
+  // Blended triangles of the whole picture, in world axes, each with its depth.
+  struct Faces_Melangees {
+    std::vector<Sommet_GL> sommets;
+    std::vector<Triangle_Trie> triangles;
+  };
+
+  // The frame tree flattened, parents before their children.
+  static std::vector<Element> Aplatit(const Frame& scene) {
+    std::vector<Element> elements;
+    std::function<void(const Frame&, const Matrice&)> parcours = [&](const Frame& fr, const Matrice& monde) {
+      elements.push_back({&fr, monde});
+      for (const auto& e : fr.GetChildren()) parcours(*e, e->GetTransform() * monde);
+    };
+    parcours(scene, scene.GetTransform());
+    return elements;
+  }
+
+  // The lights of every frame, in world axes.
+  static Lumieres Lumieres_De(const std::vector<Element>& elements) {
+    Lumieres lum;
+    for (const auto& e : elements)
+      for (const auto& l : e.frame->GetLights()) {
+        auto c = l->GetColor();
+        Vecteur col{c[0], c[1], c[2]};
+        switch (l->GetType()) {
+          case Light_Ambient:
+            lum.ambiante += col;
+            break;
+          case Light_Directional:
+            lum.dir_directions.push_back(Normalise(e.monde.Direction({0, 0, 1})));
+            lum.col_directions.push_back(col);
+            break;
+          default:
+            lum.pos_points.push_back(e.monde.Point({}));
+            lum.col_points.push_back(col);
+            break;
+        }
+      }
+    return lum;
+  }
+
+  static void Prepare_Faces_Opaques(Moteur_GL& m) {
+    auto* f = m.f;
+    f->glEnable(GL_DEPTH_TEST);
+    f->glDepthFunc(GL_LESS);
+    f->glDepthMask(GL_TRUE);
+    f->glEnable(GL_CULL_FACE);
+    f->glCullFace(GL_BACK);
+    f->glDisable(GL_BLEND);
+    m.programme.bind();
+  }
+
+  // Draws the opaque faces of a frame's visuals (only their outlines in wireframe) and
+  // sets its blended triangles aside.
+  static void Dessine_Frame(Moteur_GL& m, const Element& e, const Matrice& vue, const Matrice& vue_proj,
+                            bool fil, Faces_Melangees& melangees) {
+    auto* f = m.f;
+    bool matrices = false;
+    for (const auto& vis : e.frame->GetVisuals()) {
+      Mesh_GL& mg = m.Mesh_De(vis);
+      if (!matrices) {
+        m.Regle_Matrices(e.monde, vue_proj);
+        matrices = true;
+      }
+      if (fil) {
+        m.Lignes(mg, *vis);
+        if (!mg.nb_lignes) continue;
+        m.Regle_Texture(nullptr);
+        f->glBindVertexArray(mg.vao_lignes);
+        f->glDrawArrays(GL_LINES, 0, mg.nb_lignes);
+        ++m.stats.Appels_Dessin;
+        continue;
+      }
+      if (mg.vao) {
+        f->glBindVertexArray(mg.vao);
+        for (const auto& g : mg.groupes) {
+          m.Regle_Texture(g.texture);
+          f->glDrawArrays(GL_TRIANGLES, g.premier, g.nombre);
+          ++m.stats.Appels_Dessin;
+        }
+        m.stats.Triangles += mg.triangles;
+      }
+      Reserve_Faces_Melangees(mg, e.monde, vue, melangees);
+    }
+  }
+
+  // A mesh's blended triangles go to the picture's list, in world axes, with their depth.
+  static void Reserve_Faces_Melangees(Mesh_GL& mg, const Matrice& monde, const Matrice& vue,
+                                      Faces_Melangees& melangees) {
+    for (size_t t = 0; t < mg.textures_transparents.size(); ++t) {
+      size_t debut = melangees.sommets.size();
+      Vecteur p[3];
+      float prof = 0;
+      for (int k = 0; k < 3; ++k) {
+        const Sommet_GL& s = mg.transparents[t * 3 + size_t(k)];
+        p[k] = monde.Point({s.p[0], s.p[1], s.p[2]});
+        prof += vue.Point(p[k]).z;
+      }
+      Vecteur n = Normalise(Produit_Vectoriel(p[1] - p[0], p[2] - p[0]));
+      for (int k = 0; k < 3; ++k) {
+        Sommet_GL s = mg.transparents[t * 3 + size_t(k)];
+        s.p[0] = p[k].x, s.p[1] = p[k].y, s.p[2] = p[k].z;
+        s.n[0] = n.x, s.n[1] = n.y, s.n[2] = n.z;
+        melangees.sommets.push_back(s);
+      }
+      melangees.triangles.push_back({prof / 3, debut, &mg.textures_transparents[t]});
+    }
+  }
+
+  // The blended triangles after the opaque ones: sorted back to front (render mode bit
+  // 2) and blended (bit 1), one draw per run of triangles sharing a texture.
+  static void Dessine_Faces_Melangees(Moteur_GL& m, Faces_Melangees& melangees, const Matrice& vue_proj,
+                                      int32_t mode_rendu) {
+    auto& tries = melangees.triangles;
+    if (tries.empty()) return;
+    auto* f = m.f;
+    if (mode_rendu & 2)
+      std::stable_sort(tries.begin(), tries.end(), [](const Triangle_Trie& a, const Triangle_Trie& b) {
+        return a.profondeur > b.profondeur;
+      });
+    std::vector<Sommet_GL> flux;
+    flux.reserve(melangees.sommets.size());
+    for (const auto& t : tries)
+      flux.insert(flux.end(), melangees.sommets.begin() + long(t.debut),
+                  melangees.sommets.begin() + long(t.debut) + 3);
+    if (mode_rendu & 1) {
+      f->glEnable(GL_BLEND);
+      f->glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+      f->glDepthMask(GL_FALSE);
+    }
+    m.Regle_Matrices(Matrice{}, vue_proj);
+    f->glBindVertexArray(m.vao_flux);
+    f->glBindBuffer(GL_ARRAY_BUFFER, m.vbo_flux);
+    f->glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(flux.size() * sizeof(Sommet_GL)), flux.data(),
+                    GL_STREAM_DRAW);
+    size_t i = 0;
+    while (i < tries.size()) {
+      size_t j = i + 1;
+      while (j < tries.size() && *tries[j].texture == *tries[i].texture) ++j;
+      m.Regle_Texture(*tries[i].texture);
+      f->glDrawArrays(GL_TRIANGLES, GLint(i * 3), GLsizei((j - i) * 3));
+      ++m.stats.Appels_Dessin;
+      i = j;
+    }
+    m.stats.Triangles += int(tries.size());
+    f->glDisable(GL_BLEND);
+    f->glDepthMask(GL_TRUE);
+  }
+
+  // Leaves the context clean, reports a driver error and now and then drops the cached
+  // meshes and textures nobody holds any more.
+  static void Termine_Image(Moteur_GL& m) {
+    m.f->glBindVertexArray(0);
+    m.programme.release();
+    GLenum err = m.f->glGetError();
+    if (err != GL_NO_ERROR) throw Erreur_Moteur("OpenGL error while drawing", int32_t(err));
+    if (++m.rendus_depuis_menage >= 64) {
+      m.rendus_depuis_menage = 0;
+      m.Menage();
+    }
   }
 
   static void Regle_Scene(Moteur_GL& m, const Frame& scene, const Lumieres& lum, const Matrice& vue) {
