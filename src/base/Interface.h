@@ -11,6 +11,22 @@ enum class Icone { Aucune, Question, Avertissement, Information, Critique };
 enum class Boutons { OK, OK_Annuler, Reessayer_Annuler, Oui_Non, Oui_Non_Annuler };
 enum class Reponse { OK, Annuler, Reessayer, Oui, Non };
 
+// One line of a printed document, in its font size (points) and weight.
+struct Ligne_Imprimee {
+  std::string Texte;
+  int Taille = 8;
+  bool Gras = false;
+};
+
+// How a print went: printed, cancelled in the print dialog, or failed with the
+// system's error number and its description.
+struct Resultat_Impression {
+  enum Issue_Impression { Imprime, Annule, Echec };
+  Issue_Impression Issue = Annule;
+  int Numero = 0;
+  std::string Description;
+};
+
 struct Demande_Fichier {
   std::string Titre;
   std::string Nom_Initial;
@@ -40,6 +56,14 @@ class Interface_Fenetres {
   // The selected entry is set with Valeur (its position, -1 for none).
   virtual void Liste(const std::string& controle, const std::vector<std::string>& entrees) {
     (void)controle, (void)entrees;
+  }
+
+  // Shows the system's print dialog for the program's printer, then prints the lines
+  // one below the other as one document, on as many pages as they need.
+  virtual Resultat_Impression Imprime(const std::string& document,
+                                      const std::vector<Ligne_Imprimee>& lignes) {
+    (void)document, (void)lignes;
+    return {};
   }
 
   // Opens a window by its name ("Driver", "Lancement", "Parametres", "frmAbout", "Vue");

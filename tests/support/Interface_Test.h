@@ -42,6 +42,11 @@ class Interface_Test : public Interface_Fenetres {
   // Runs on every Traite_Evenements and on every message shown (after it is recorded).
   std::function<void()> pendant_message;
 
+  // Documents printed (or offered to the print dialog), and the scripted outcomes of
+  // the print dialog and the printer, used in order; without one a document prints.
+  std::vector<std::vector<Ligne_Imprimee>> impressions;
+  std::deque<Resultat_Impression> resultats_impression;
+
   std::vector<Message_Vu> messages;
   std::vector<Demande_Fichier> demandes;
   std::map<std::string, Etat_Controle> controles;
@@ -108,6 +113,13 @@ class Interface_Test : public Interface_Fenetres {
     auto& s = controles[c];
     s.entrees = e;
     s.valeur = -1;
+  }
+  Resultat_Impression Imprime(const std::string&, const std::vector<Ligne_Imprimee>& lignes) override {
+    impressions.push_back(lignes);
+    if (resultats_impression.empty()) return {Resultat_Impression::Imprime, 0, {}};
+    Resultat_Impression r = resultats_impression.front();
+    resultats_impression.pop_front();
+    return r;
   }
   void Montre_Fenetre(const std::string& f, bool modal) override {
     fenetres.push_back("+" + f + (modal ? "*" : ""));

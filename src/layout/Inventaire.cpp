@@ -1,0 +1,89 @@
+#include "layout/Inventaire.h"
+
+#include "base/Regles.h"
+#include "config/Catalogues.h"
+#include "config/Textes.h"
+#include "layout/Reseau.h"
+#include "track/Catalogue_Voies.h"
+
+Etat_Inventaire Inventaire_Etat;
+
+namespace {
+
+// "  REF : N  (label)", the count in its display form with the sign position.
+std::string ligne_type(const std::string& code, int16_t nombre, const std::string& nom) {
+  return "  " + code + " :" + Str(nombre) + "  (" + nom + ")";
+}
+
+template <typename Type, typename Element>
+void compte(std::vector<Type>& types, const std::vector<Element>& elements, int16_t Type::*compteur) {
+  for (auto& t : types) t.*compteur = 0;
+  for (size_t i = 1; i < elements.size(); ++i) {
+    const int16_t m = elements[i].Modele;
+    if (m > 0 && static_cast<size_t>(m) < types.size()) ++(types[static_cast<size_t>(m)].*compteur);
+  }
+}
+
+}  // namespace
+
+Lignes_Inventaire Compte_Inventaire() {
+  Lignes_Inventaire r;
+  auto section = [&r](auto& types, int16_t titre, auto compteur, auto code, auto nom) {
+    bool entete = false;
+    for (size_t t = 1; t < types.size(); ++t) {
+      if (types[t].*compteur == 0) continue;
+      if (!entete) r.Lignes.push_back(Textes(titre) + ":");
+      entete = true;
+      r.Lignes.push_back(ligne_type(types[t].*code, types[t].*compteur, types[t].*nom));
+    }
+    r.Elements = r.Elements || entete;
+  };
+
+  auto& voies = Rails.Catalogue_Voies;
+  compte(voies, Reseau.Reseau_Voies, &ModeleVoie::Compte);
+  section(voies, Langue.Index_Edition, &ModeleVoie::Compte, &ModeleVoie::Reference, &ModeleVoie::Libelle);
+
+  auto& decors = Catalogues.Catalogue_Decors;
+  compte(decors, Reseau.Reseau_Decors, &ModeleDecor::Nombre);
+  section(decors, static_cast<int16_t>(Langue.Index_Edition + 1), &ModeleDecor::Nombre, &ModeleDecor::Code,
+          &ModeleDecor::Nom);
+
+  // In 32 bits: the bounds are 16-bit and their span may not be.
+  r.Largeur = int32_t(Reseau.Reseau_Xmax) - Reseau.Reseau_Xmin + 160;
+  r.Profondeur = int32_t(Reseau.Reseau_Zmax) - Reseau.Reseau_Zmin + 160;
+  r.Lignes.push_back(Textes(Langue.Index_Inventaire + 2) + ":" + std::to_string(r.Largeur) + "x" +
+                     std::to_string(r.Profondeur) + " mm");
+  return r;
+}
+
+void Inventaire_Load() {
+  const int I = Langue.Index_Inventaire;
+  UI().Legende("Inventaire", Textes(I));
+  UI().Legende("Imprime", Textes(I + 1));
+  Lignes_Inventaire l = Compte_Inventaire();
+  Inventaire_Etat.Lignes = l.Lignes;
+  UI().Liste("ListeInventaire", l.Lignes);
+  UI().Active("Imprime", l.Elements);
+}
+
+std::vector<Ligne_Imprimee> Page_Inventaire() {
+  const int I = Langue.Index_Inventaire;
+  std::vector<Ligne_Imprimee> page{
+      {"BASE: " + Textes(I + 3), 24, true},
+      {"", 8, false},
+      {Textes(I + 4) + ": " + Reseau.Nom_Reseau, 16, false},
+      {"", 8, false},
+      {Textes(I + 5) + ":", 8, false},
+      {"", 8, false},
+  };
+  for (const auto& l : Inventaire_Etat.Lignes) page.push_back({l, 8, false});
+  return page;
+}
+
+void Imprime_Click() {
+  const int I = Langue.Index_Inventaire;
+  Resultat_Impression r = UI().Imprime(Textes(I), Page_Inventaire());
+  if (r.Issue != Resultat_Impression::Echec) return;
+  UI().Message("N°" + std::to_string(r.Numero) + "\r" + r.Description, Boutons::OK, Icone::Critique,
+               Textes(I + 6));
+}
