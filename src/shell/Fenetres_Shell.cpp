@@ -6,6 +6,7 @@
 #include "base/Remise_A_Zero.h"
 #include "config/Textes.h"
 #include "engine/ClassDirectX.h"
+#include "layout/Fichier_Reseau.h"
 #include "layout/Historique.h"
 #include "scene/Scene.h"
 #include "shell/Version.h"
@@ -74,6 +75,21 @@ void ModeSaisie_Click(int index) {
 }
 
 void MENU_Parametre_Click() { UI().Montre_Fenetre("Parametres", false); }
+void MENU_Train_Click() {
+  Choisit_Mode_Edition();
+  if (Etapes_Reseau.Libere_Scene) Etapes_Reseau.Libere_Scene();
+  UI().Montre_Fenetre("SaisieTrain", true);
+  // Building the scene numbers the new train's axles; without a scene build they are
+  // numbered here.
+  if (Etapes_Reseau.Cree_Scene)
+    Etapes_Reseau.Cree_Scene();
+  else
+    Cree_Train_Vehicules();
+}
+
+void MENU_Inventaire_Click() { UI().Montre_Fenetre("Inventaire", false); }
+void MENU_Imprimantes_Click() { UI().Montre_Fenetre("Imprimantes", true); }
+
 void MENU_Visualisation_Click() { UI().Montre_Fenetre("Vue", false); }
 void MENU_Quitter_Click() { UI().Ferme_Fenetre("Principale"); }
 

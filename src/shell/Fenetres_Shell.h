@@ -22,6 +22,13 @@ void ModeSaisie_Click(int index);
 void Choisit_Mode_Edition();
 void Choisit_Mode_Vue_Plein_Ecran();
 void MENU_Parametre_Click();
+// The train composition: back to editing, the scene released, the composition window
+// modally, and the scene built again for the new train.
+void MENU_Train_Click();
+// The inventory window; opening it while it is open only brings it forward.
+void MENU_Inventaire_Click();
+// The setup of the printer the inventory prints on.
+void MENU_Imprimantes_Click();
 void MENU_Visualisation_Click();
 void MENU_Quitter_Click();
 void MENU_A_Propos_Click();

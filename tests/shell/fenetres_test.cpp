@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "base/Etat.h"
+#include "config/Catalogues.h"
 #include "config/Textes.h"
+#include "layout/Fichier_Reseau.h"
 #include "layout/Reseau.h"
 #include "shell/Fenetres_Shell.h"
 #include "support/Etat_Neuf.h"
 #include "support/Interface_Test.h"
+#include "train/Saisie_Train.h"
+#include "train/Train.h"
 
 namespace {
 
@@ -137,4 +141,42 @@ TEST_F(Fenetres, VisualisationRefuseeSansTrain) {
   for (const char* c : {"ModeVue(0)", "ModeVue(3)", "RegleVitesse", "RegleRecul", "ChoixElement(1)"})
     EXPECT_FALSE(ui.controles[c].actif) << c;
   EXPECT_EQ(ui.fenetres.back(), "+Vue");
+}
+
+TEST_F(Fenetres, ZazovEntreDeuxScenes) {
+  Vide_Reseau();
+  ModeleWagon w;
+  w.Empattement_A = 20;
+  Catalogues = Etat_Catalogues{};
+  Catalogues.Catalogue_Wagons.push_back(w);
+  App.Mode_Saisie = 1;
+  std::vector<std::string> etapes;
+  Etapes_Reseau = Etapes_Fenetre_Reseau{};
+  Etapes_Reseau.Libere_Scene = [&] { etapes.push_back("libere " + ui.fenetres.back()); };
+  Etapes_Reseau.Cree_Scene = [&] { etapes.push_back("cree " + ui.fenetres.back()); };
+  ui.pendant_fenetre = [&](const std::string& f) {
+    if (f != "SaisieTrain") return;
+    etapes.push_back("fenetre " + f);
+    Ajoute_Click(0);
+  };
+  MENU_Train_Click();
+  // Editing mode first (which shows the view), the scene released while the window is
+  // open, built again once it has closed.
+  EXPECT_EQ(App.Mode_Saisie, 0);
+  EXPECT_TRUE(ui.controles["ModeSaisie(0)"].coche);
+  EXPECT_EQ(etapes, (std::vector<std::string>{"libere +Vue", "fenetre SaisieTrain", "cree +SaisieTrain*"}));
+
+  // Without a scene build, the new train's axles are numbered here.
+  Etapes_Reseau = Etapes_Fenetre_Reseau{};
+  MENU_Train_Click();
+  ASSERT_EQ(Reseau.Composition_Train.size(), 3u);
+  EXPECT_EQ(Train.Train_Vehicules.size(), 2u + 2 * 3);
+  Etapes_Reseau = Etapes_Fenetre_Reseau{};
+  Catalogues = Etat_Catalogues{};
+}
+
+TEST_F(Fenetres, InventaireEtImprimantes) {
+  MENU_Inventaire_Click();
+  MENU_Imprimantes_Click();
+  EXPECT_EQ(ui.fenetres, (std::vector<std::string>{"+Inventaire", "+Imprimantes*"}));
 }

@@ -13,8 +13,12 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSignalBlocker>
 #include <cstdlib>
+
+#include "shell/qt/Impression.h"
 
 QString Texte_Qt(const std::string& texte) {
   QString t = QString::fromStdString(texte);
@@ -23,7 +27,13 @@ QString Texte_Qt(const std::string& texte) {
   return t;
 }
 
-Interface_Qt::Interface_Qt() { Installe_Interface(this); }
+Interface_Qt::Interface_Qt() {
+  Installe_Interface(this);
+  Choix_Impression = [this](QPrinter& p) {
+    QPrintDialog d(&p, Parent());
+    return d.exec() == QDialog::Accepted;
+  };
+}
 Interface_Qt::~Interface_Qt() { Installe_Interface(nullptr); }
 
 void Interface_Qt::Enregistre(const std::string& nom, QObject* objet) { controles_[nom] = objet; }
@@ -201,6 +211,18 @@ void Interface_Qt::Liste(const std::string& c, const std::vector<std::string>& e
     cb->addItems(l);
     cb->setCurrentIndex(-1);
   }
+}
+
+QPrinter& Interface_Qt::Imprimante() {
+  if (!imprimante_) imprimante_ = std::make_unique<QPrinter>();
+  return *imprimante_;
+}
+
+Resultat_Impression Interface_Qt::Imprime(const std::string& document,
+                                          const std::vector<Ligne_Imprimee>& lignes) {
+  QPrinter& p = Imprimante();
+  if (!Choix_Impression || !Choix_Impression(p)) return {};
+  return Imprime_Lignes(p, document, lignes);
 }
 
 void Interface_Qt::Montre_Fenetre(const std::string& f, bool modal) {

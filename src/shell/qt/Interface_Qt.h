@@ -7,11 +7,13 @@
 #include <QPointer>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "base/Interface.h"
 
 class QObject;
+class QPrinter;
 class QWidget;
 
 class Interface_Qt final : public Interface_Fenetres {
@@ -31,6 +33,13 @@ class Interface_Qt final : public Interface_Fenetres {
   // How a window is opened by its name.
   void Enregistre_Fenetre(const std::string& nom, std::function<void(bool modal)> ouvre);
 
+  // The program's one printer: the printer setup changes it and the documents are
+  // printed on it. Made on first use.
+  QPrinter& Imprimante();
+  // How the printer is chosen before a document is printed: by default the system's
+  // print dialog; false when the user cancels.
+  std::function<bool(QPrinter&)> Choix_Impression;
+
   // The window that message boxes and dialogs belong to.
   void Fenetre_Principale(QWidget* w) { principale_ = w; }
 
@@ -44,6 +53,10 @@ class Interface_Qt final : public Interface_Fenetres {
   void Valeur(const std::string& controle, int valeur) override;
   void Legende(const std::string& controle, const std::string& texte) override;
   void Liste(const std::string& controle, const std::vector<std::string>& entrees) override;
+  // The system's print dialog (Choix_Impression), then the lines on the program's
+  // printer.
+  Resultat_Impression Imprime(const std::string& document,
+                              const std::vector<Ligne_Imprimee>& lignes) override;
   void Montre_Fenetre(const std::string& fenetre, bool modal) override;
   void Ferme_Fenetre(const std::string& fenetre) override;
   void Traite_Evenements() override;
@@ -54,6 +67,7 @@ class Interface_Qt final : public Interface_Fenetres {
   std::map<std::string, QPointer<QObject>> controles_;
   std::map<std::string, std::function<void(bool)>> fenetres_;
   QPointer<QWidget> principale_;
+  std::unique_ptr<QPrinter> imprimante_;
 };
 
 // Texts of the program, with a lone CR as line break, as Qt shows them.

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,7 +28,9 @@
 #include "shell/qt/Edition.h"
 #include "shell/qt/Images.h"
 #include "shell/qt/Interface_Qt.h"
+#include "shell/qt/Inventaire.h"
 #include "shell/qt/Parametres.h"
+#include "shell/qt/SaisieTrain.h"
 #include "shell/qt/frmAbout.h"
 
 namespace {
@@ -60,6 +63,12 @@ Principale::Principale(Interface_Qt& ui, QWidget* parent) : QMainWindow(parent),
     frmAbout a(ui_, windowIcon(), this);
     a.exec();
   });
+  ui_.Enregistre_Fenetre("SaisieTrain", [this](bool) {
+    SaisieTrain s(ui_, this);
+    s.exec();
+  });
+  ui_.Enregistre_Fenetre("Inventaire", [this](bool) { Montre_Inventaire(); });
+  ui_.Enregistre_Fenetre("Imprimantes", [this](bool) { Configure_Imprimante(); });
   resize(1024, 720);
 }
 
@@ -86,12 +95,8 @@ void Principale::Construit_Menus() {
           [] { MENU_Visualisation_Click(); });
   connect(entree(fichier, "MENU_Parametre", "Paramêtres"), &QAction::triggered,
           [] { MENU_Parametre_Click(); });
-  connect(entree(fichier, "MENU_Imprimantes", "Imprimantes"), &QAction::triggered, [this] {
-    // The printer setup; whatever it cannot do (no printer installed) is ignored.
-    QPrinter imprimante;
-    QPrintDialog d(&imprimante, this);
-    d.exec();
-  });
+  connect(entree(fichier, "MENU_Imprimantes", "Imprimantes"), &QAction::triggered,
+          [] { MENU_Imprimantes_Click(); });
   fichier->addSeparator();
   for (int i = 0; i < 4; ++i) {
     const std::string nom = Nom_Indexe("MENU_NomFichier", i).toStdString();
@@ -117,7 +122,7 @@ void Principale::Construit_Menus() {
   retablir->setEnabled(false);
   connect(retablir, &QAction::triggered, [] { MENU_Retablir(); });
   edition->addSeparator();
-  entree(edition, "MENU_Train", "Zazov");
+  connect(entree(edition, "MENU_Train", "Zazov"), &QAction::triggered, [] { MENU_Train_Click(); });
   const std::pair<const char*, const char*> presse[] = {
       {"MENU_Couper", "Couper"}, {"MENU_Copier", "Copier"}, {"MENU_Coller", "Coller"}};
   const QKeySequence touches[] = {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_C),
@@ -129,7 +134,8 @@ void Principale::Construit_Menus() {
     a->setEnabled(false);
     connect(a, &QAction::triggered, commandes[i]);
   }
-  entree(edition, "MENU_Inventaire", "Inventaire");
+  connect(entree(edition, "MENU_Inventaire", "Inventaire"), &QAction::triggered,
+          [] { MENU_Inventaire_Click(); });
   QAction* fil = entree(edition, "MENU_Fil_De_Fer", "Fil de fer");
   fil->setCheckable(true);
   // The handler sets the check mark itself.
@@ -283,6 +289,36 @@ void Principale::Montre_Parametres() {
   QRect r = zone_->viewport()->rect();
   parametres_->move(std::max(0, r.width() - t.width() - 16), 16);
   parametres_->show();
+}
+
+void Principale::Montre_Inventaire() {
+  // The list is made when the window opens: an open one is only brought forward.
+  if (inventaire_ && inventaire_->isVisible()) {
+    zone_->setActiveSubWindow(inventaire_);
+    return;
+  }
+  inventaire_ = new Inventaire(ui_);
+  inventaire_->setWindowIcon(windowIcon());
+  zone_->addSubWindow(inventaire_);
+  const QSize t(420, 340);
+  inventaire_->setFixedSize(t);
+  QRect r = zone_->viewport()->rect();
+  inventaire_->move(std::max(0, (r.width() - t.width()) / 2), std::max(0, (r.height() - t.height()) / 2));
+  inventaire_->show();
+}
+
+void Principale::Configure_Imprimante() {
+  // Choosing the printer and its paper; nothing is printed from here, and whatever the
+  // dialog cannot do (no printer installed) is left at that.
+  QPrintDialog d(&ui_.Imprimante(), this);
+  if (auto* entree = ui_.Controle_De<QAction>("MENU_Imprimantes")) {
+    QString titre = entree->text().remove('&');
+    while (titre.endsWith('.')) titre.chop(1);
+    d.setWindowTitle(titre);
+  }
+  if (auto* boutons = d.findChild<QDialogButtonBox*>())
+    if (QPushButton* ok = boutons->button(QDialogButtonBox::Ok)) ok->setText("OK");
+  d.exec();
 }
 
 void Principale::closeEvent(QCloseEvent* e) {

@@ -29,10 +29,13 @@ class Principale : public QMainWindow {
   void Construit_Barre();
   void Montre_Vue();
   void Montre_Parametres();
+  void Montre_Inventaire();
+  void Configure_Imprimante();
 
   Interface_Qt& ui_;
   QMdiArea* zone_ = nullptr;
   QMenu* menu_vue_ = nullptr;
   QPointer<QMdiSubWindow> vue_;
   QPointer<QMdiSubWindow> parametres_;
+  QPointer<QMdiSubWindow> inventaire_;
 };

@@ -1,0 +1,49 @@
+#include "shell/qt/Inventaire.h"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include "layout/Inventaire.h"
+#include "shell/qt/Interface_Qt.h"
+
+Inventaire::Inventaire(Interface_Qt& ui, QWidget* parent)
+    : QMdiSubWindow(
+          parent, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+  setObjectName("Inventaire");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle("Inventaire des éléments du réseau");
+
+  auto* corps = new QWidget;
+  auto* v = new QVBoxLayout(corps);
+  v->setContentsMargins(8, 8, 8, 8);
+  auto* liste = new QListWidget;
+  liste->setObjectName("ListeInventaire");
+  liste->setSelectionMode(QAbstractItemView::SingleSelection);
+  v->addWidget(liste, 1);
+  auto* imprime = new QPushButton("&Imprimer");
+  imprime->setObjectName("Imprime");
+  imprime->setEnabled(false);
+  imprime->setMinimumWidth(100);
+  auto* bas = new QHBoxLayout;
+  bas->addStretch(1);
+  bas->addWidget(imprime);
+  v->addLayout(bas);
+  setWidget(corps);
+
+  ui.Enregistre("Inventaire", this);
+  ui.Enregistre("ListeInventaire", liste);
+  ui.Enregistre("Imprime", imprime);
+  connect(imprime, &QPushButton::clicked, [] { Imprime_Click(); });
+  // The default button: Enter prints.
+  for (auto touche : {Qt::Key_Return, Qt::Key_Enter}) {
+    auto* s = new QShortcut(QKeySequence(touche), corps, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(s, &QShortcut::activated, [imprime] {
+      if (imprime->isEnabled()) imprime->click();
+    });
+  }
+
+  Inventaire_Load();
+}
