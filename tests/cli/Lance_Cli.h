@@ -11,14 +11,19 @@ struct Sortie_Cli {
   int statut = -1;
 };
 
-// Each argument is passed as is (quoted for the shell); `erreurs` merges stderr in.
-inline Sortie_Cli Lance_Cli(const std::vector<std::string>& args, bool erreurs = false) {
-  std::string cmd = std::string("'") + VORBEL_CLI + "'";
-  for (const auto& a : args) {
-    std::string q;
-    for (char c : a) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    cmd += " '" + q + "'";
-  }
+inline std::string Entre_Guillemets(const std::string& a) {
+  std::string q;
+  for (char c : a) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return "'" + q + "'";
+}
+
+// Each argument is passed as is (quoted for the shell); `erreurs` merges stderr in. The
+// program runs in `dossier` when one is given.
+inline Sortie_Cli Lance_Cli(const std::vector<std::string>& args, bool erreurs = false,
+                            const std::string& dossier = {}) {
+  std::string cmd = dossier.empty() ? std::string() : "cd " + Entre_Guillemets(dossier) + " && ";
+  cmd += Entre_Guillemets(VORBEL_CLI);
+  for (const auto& a : args) cmd += " " + Entre_Guillemets(a);
   cmd += erreurs ? " 2>&1" : " 2>/dev/null";
   Sortie_Cli s;
   FILE* f = popen(cmd.c_str(), "r");
@@ -31,4 +36,6 @@ inline Sortie_Cli Lance_Cli(const std::vector<std::string>& args, bool erreurs =
   return s;
 }
 
-inline std::string Source(const std::string& relatif) { return std::string(VORBEL_SOURCE_DIR) + "/" + relatif; }
+inline std::string Source(const std::string& relatif) {
+  return std::string(VORBEL_SOURCE_DIR) + "/" + relatif;
+}

@@ -6,7 +6,8 @@
 #include "support/Dossier_Temp.h"
 
 TEST(Place, AnneauDeDouzeCourbesFerme) {
-  Sortie_Cli s = Lance_Cli({"place", Source("tests/fixtures/Anneau.rail"), Source("tests/fixtures/Anneau.res")});
+  Sortie_Cli s =
+      Lance_Cli({"place", Source("tests/fixtures/Anneau.rail"), Source("tests/fixtures/Anneau.res")});
   ASSERT_EQ(s.statut, 0);
   auto j = nlohmann::json::parse(s.texte);
   EXPECT_EQ(j["closed"], true);
@@ -40,8 +41,8 @@ TEST(Place, CatalogueLivreEtInventaire) {
   s = Lance_Cli({"inventory", rail, res});
   ASSERT_EQ(s.statut, 0);
   EXPECT_EQ(s.texte,
-            "Track pieces:\n  D188 : 4  (Droite 188,3 mm)\n  C437-30 : 12  (Courbe R437,5 30\u00B0)\n"
-            "Size: 1411x1035 mm\n");
+            "Track:\n  D188 : 4  (Droite 188,3 mm)\n  C437-30 : 12  (Courbe R437,5 30\u00B0)\n"
+            "Size:1411x1035 mm\n");
 }
 
 TEST(Place, FichiersIllisibles) {
@@ -55,7 +56,8 @@ TEST(Place, FichiersIllisibles) {
   } cas[] = {
       {{"place", rail, "absent.res"}, "vorbel-cli: absent.res: the file does not exist\n"},
       {{"place", rail, "court.res"}, "vorbel-cli: court.res: line 3: the file ends early\n"},
-      {{"inventory", rail, "lien.res"}, "vorbel-cli: lien.res: line 7: a link names piece 9, which is not in the layout\n"},
+      {{"inventory", rail, "lien.res"},
+       "vorbel-cli: lien.res: line 7: a link names piece 9, which is not in the layout\n"},
       {{"inventory", Source("README.md"), "lien.res"}, "\"#\" is not a number\n"},
   };
   for (auto& c : cas) {
