@@ -1,6 +1,7 @@
 #include "layout/Inventaire.h"
 
 #include "base/Regles.h"
+#include "base/Remise_A_Zero.h"
 #include "config/Catalogues.h"
 #include "config/Textes.h"
 #include "layout/Reseau.h"
@@ -9,6 +10,8 @@
 Etat_Inventaire Inventaire_Etat;
 
 namespace {
+
+[[maybe_unused]] const bool remise = Enregistre_Remise_A_Zero([] { Inventaire_Etat = {}; });
 
 // "  REF : N  (label)", the count in its display form with the sign position.
 std::string ligne_type(const std::string& code, int16_t nombre, const std::string& nom) {

@@ -4,11 +4,16 @@
 #include <vector>
 
 #include "base/Interface.h"
+#include "base/Remise_A_Zero.h"
 #include "config/Catalogues.h"
 #include "config/Textes.h"
 #include "layout/Reseau.h"
 
 Etat_Saisie_Train Saisie_Train;
+
+namespace {
+[[maybe_unused]] const bool remise = Enregistre_Remise_A_Zero([] { Saisie_Train = {}; });
+}  // namespace
 
 void SaisieTrain_Load() {
   // Nothing is shown until a line is clicked.

@@ -6,18 +6,16 @@
 #include "config/Textes.h"
 #include "layout/Reseau.h"
 #include "support/Catalogue_Test.h"
+#include "support/Etat_Neuf.h"
 #include "support/Interface_Test.h"
 
 namespace {
 
 using Lignes = std::vector<std::string>;
 
-struct Inventaire : ::testing::Test {
+struct Inventaire : Etat_Neuf, ::testing::Test {
   Interface_Test ui;
   void SetUp() override {
-    Reseau = Etat_Reseau{};
-    Inventaire_Etat = Etat_Inventaire{};
-    Langue = Etat_Textes{};
     // EDITION from 1, INVENTAIRE from 3.
     Langue.Lignes = {"",       "Track", "Scenery",    "Inventory of the layout", "&Print", "Size",
                      "Vorbel", "File",  "Parts list", "Printing error"};
@@ -25,7 +23,6 @@ struct Inventaire : ::testing::Test {
     Langue.Index_Inventaire = 3;
     Installe_Catalogue({Droite_Test("S168", 168), Courbe_Test("R1", 360, 30), Droite_Test("S64", 64)});
     Rails.Catalogue_Voies[1].Libelle = "Straight 168";
-    Catalogues = Etat_Catalogues{};
     for (const char* code : {"ARBRE", "GARE", "MAISON"}) {
       ModeleDecor d;
       d.Code = code;

@@ -7,6 +7,7 @@
 #include "scene/ClassWagon.h"
 #include "scene/Objets_Fixes.h"
 #include "support/Boite_Test.h"
+#include "support/Etat_Neuf.h"
 #include "support/Interface_Test.h"
 
 namespace {
@@ -24,21 +25,15 @@ ModeleWagon Type(float a, float b, float e, float longueur, bool bogie) {
   return w;
 }
 
-struct Apercu_Wagon : ::testing::Test {
+struct Apercu_Wagon : Etat_Neuf, ::testing::Test {
   Interface_Test ui;
   void SetUp() override {
-    Catalogues = Etat_Catalogues{};
-    Objets_Fixes = Etat_Objets_Fixes{};
     Objets_Fixes.Mesh_Roue = Boite_Pleine({-0.1f, -0.1f, -0.1f}, {0.1f, 0.1f, 0.1f}, 0xFF404040);
     Objets_Fixes.Mesh_Attele = Boite_Pleine({0, 0, 0}, {0.05f, 0.05f, 0.05f}, 0xFF808080);
     // 1: bogies 200/1500/2400; 2: two axles; 3: bogie file, single rear axle; 4: no bogie file.
     for (auto w : {Type(200, 200, 1500, 2400, true), Type(0, 0, 100, 160, false),
                    Type(200, 0, 1500, 2400, true), Type(200, 200, 1500, 2400, false)})
       Catalogues.Catalogue_Wagons.push_back(w);
-  }
-  void TearDown() override {
-    Catalogues = Etat_Catalogues{};
-    Objets_Fixes = Etat_Objets_Fixes{};
   }
   static Vecteur Dans_Scene(ClassWagon& w, const std::shared_ptr<Frame>& f) {
     return f->GetPosition(w.DirectX().dxScene.get());

@@ -6,6 +6,7 @@
 #include "scene/ClassWagon.h"
 #include "scene/Objets_Fixes.h"
 #include "support/Boite_Test.h"
+#include "support/Etat_Neuf.h"
 #include "support/Interface_Test.h"
 
 namespace {
@@ -32,9 +33,9 @@ bool Proche(uint32_t a, uint32_t b) {
 // A red body of an H0 coach (30 cm long, 4 cm wide) on its wheels, drawn into a
 // drawing area of the preview's size.
 TEST(Apercu_Wagon_GL, LaCaisseAuCentreEtLeFondSansType) {
+  Etat_Neuf neuf;
   if (!Installe_Rendu_GL()) GTEST_SKIP() << "no OpenGL 3.3 context";
   Interface_Test ui;
-  Catalogues = Etat_Catalogues{};
   ModeleWagon w;
   w.Empattement_A = w.Empattement_B = 29;
   w.Entraxe = 218;
@@ -63,6 +64,5 @@ TEST(Apercu_Wagon_GL, LaCaisseAuCentreEtLeFondSansType) {
     EXPECT_EQ(zone.affichages, 10);
     EXPECT_EQ(zone.derniere.size(), QSize(161, 129));
   }
-  Catalogues = Etat_Catalogues{};
   EXPECT_TRUE(ui.messages.empty());
 }

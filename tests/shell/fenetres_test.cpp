@@ -144,14 +144,11 @@ TEST_F(Fenetres, VisualisationRefuseeSansTrain) {
 }
 
 TEST_F(Fenetres, ZazovEntreDeuxScenes) {
-  Vide_Reseau();
   ModeleWagon w;
   w.Empattement_A = 20;
-  Catalogues = Etat_Catalogues{};
   Catalogues.Catalogue_Wagons.push_back(w);
   App.Mode_Saisie = 1;
   std::vector<std::string> etapes;
-  Etapes_Reseau = Etapes_Fenetre_Reseau{};
   Etapes_Reseau.Libere_Scene = [&] { etapes.push_back("libere " + ui.fenetres.back()); };
   Etapes_Reseau.Cree_Scene = [&] { etapes.push_back("cree " + ui.fenetres.back()); };
   ui.pendant_fenetre = [&](const std::string& f) {
@@ -171,8 +168,6 @@ TEST_F(Fenetres, ZazovEntreDeuxScenes) {
   MENU_Train_Click();
   ASSERT_EQ(Reseau.Composition_Train.size(), 3u);
   EXPECT_EQ(Train.Train_Vehicules.size(), 2u + 2 * 3);
-  Etapes_Reseau = Etapes_Fenetre_Reseau{};
-  Catalogues = Etat_Catalogues{};
 }
 
 TEST_F(Fenetres, InventaireEtImprimantes) {

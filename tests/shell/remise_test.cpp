@@ -10,6 +10,7 @@
 #include "engine/ClassDirectX.h"
 #include "engine/Construit_MeshBuilder.h"
 #include "layout/Fichier_Reseau.h"
+#include "layout/Inventaire.h"
 #include "layout/Reseau.h"
 #include "scene/Objets_Fixes.h"
 #include "scene/Scene.h"
@@ -20,6 +21,7 @@
 #include "sound/Son.h"
 #include "support/Interface_Test.h"
 #include "track/Catalogue_Voies.h"
+#include "train/Saisie_Train.h"
 #include "train/Train.h"
 
 namespace {
@@ -65,6 +67,8 @@ TEST(Remise_A_Zero, ToutLeProgrammeRepartDuDebut) {
   A_Propos.Nom = "Vorbel";
   Fil_De_Fer_Coche = VRAI;
   Heure_Secondes = Heure_Fixe;
+  Inventaire_Etat.Lignes = {"Size:160x160 mm"};
+  Saisie_Train.Wagon_Affiche = 3;
 
   Remet_Tout_A_Zero();
 
@@ -92,5 +96,7 @@ TEST(Remise_A_Zero, ToutLeProgrammeRepartDuDebut) {
   EXPECT_EQ(A_Propos.Nom, "");
   EXPECT_EQ(Fil_De_Fer_Coche, FAUX);
   EXPECT_NE(Heure_Secondes, &Heure_Fixe);
+  EXPECT_TRUE(Inventaire_Etat.Lignes.empty());
+  EXPECT_EQ(Saisie_Train.Wagon_Affiche, 0);
   Remet_Tout_A_Zero();
 }

@@ -20,6 +20,7 @@
 #include "shell/qt/Principale.h"
 #include "shell/qt/SaisieTrain.h"
 #include "support/Catalogue_Test.h"
+#include "support/Etat_Neuf.h"
 #include "train/Saisie_Train.h"
 
 namespace {
@@ -30,21 +31,15 @@ QStringList Lignes(const QListWidget* l) {
   return t;
 }
 
-struct Fenetres_Zazov : ::testing::Test {
+struct Fenetres_Zazov : Etat_Neuf, ::testing::Test {
   Interface_Qt ui;
   std::unique_ptr<Principale> w;
   void SetUp() override {
     Application_Test();
-    App = Etat_Application{};
-    Reseau = Etat_Reseau{};
-    Saisie_Train = Etat_Saisie_Train{};
-    Etapes_Reseau = Etapes_Fenetre_Reseau{};
-    Langue = Etat_Textes{};
     Lit_Langue(
         {"[EDITION]", "Track", "Scenery", "[SAISIE TRAIN]", "Zazov composition", "[INVENTAIRE]",
          "Inventory of the layout", "&Print", "Size", "Vorbel", "File", "Parts list", "Printing error"},
         Langue);
-    Catalogues = Etat_Catalogues{};
     for (const char* nom : {"Locomotive", "Voiture", "Fourgon"}) {
       ModeleWagon m;
       m.Nom = nom;
@@ -56,13 +51,7 @@ struct Fenetres_Zazov : ::testing::Test {
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
   }
-  void TearDown() override {
-    w.reset();
-    Catalogues = Etat_Catalogues{};
-    Rails = Etat_Rails{};
-    Reseau = Etat_Reseau{};
-    Etapes_Reseau = Etapes_Fenetre_Reseau{};
-  }
+  void TearDown() override { w.reset(); }
   // Runs `geste` once the modal window of that type is open, then triggers the entry.
   template <class Fenetre>
   void Pendant_Modal(const char* entree, std::function<void(Fenetre*)> geste) {
@@ -124,8 +113,7 @@ TEST_F(Fenetres_Zazov, CompositionDuTrain) {
     // The preview turns on its own every 100 ms.
     ASSERT_TRUE(s->Apercu());
     const float depart = s->Apercu()->Angle_Apercu;
-    QTest::qWait(350);
-    EXPECT_GT(s->Apercu()->Angle_Apercu, depart);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s->Apercu()->Angle_Apercu > depart; }));
     s->close();
   });
   EXPECT_EQ(etapes, (std::vector<std::string>{"libere", "fenetre", "cree"}));

@@ -6,6 +6,7 @@
 #include "config/Catalogues.h"
 #include "config/Textes.h"
 #include "layout/Reseau.h"
+#include "support/Etat_Neuf.h"
 #include "support/Interface_Test.h"
 #include "train/Train.h"
 
@@ -13,18 +14,12 @@ namespace {
 
 using Noms = std::vector<std::string>;
 
-struct Saisie : ::testing::Test {
+struct Saisie : Etat_Neuf, ::testing::Test {
   Interface_Test ui;
   void SetUp() override {
-    App = Etat_Application{};
-    Reseau = Etat_Reseau{};
-    Train = Etat_Train{};
-    Saisie_Train = Etat_Saisie_Train{};
-    Langue = Etat_Textes{};
     Langue.Lignes = {"", "", "", "", "", "", "", "", "The train is empty", "", "Zazov composition"};
     Langue.Index_Principale = 1;
     Langue.Index_Saisie_Train = 10;
-    Catalogues = Etat_Catalogues{};
     for (const char* nom : {"Loco", "Voiture", "Fourgon"}) {
       ModeleWagon w;
       w.Nom = nom;
