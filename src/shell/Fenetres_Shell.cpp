@@ -85,6 +85,8 @@ void MENU_Train_Click() {
     Etapes_Reseau.Cree_Scene();
   else
     Cree_Train_Vehicules();
+  // A new train is a change of the layout's file: the caption shows it.
+  MAJ_Legende_Principale();
 }
 
 void MENU_Inventaire_Click() { UI().Montre_Fenetre("Inventaire", false); }

@@ -4,6 +4,7 @@
 #include "config/Catalogues.h"
 #include "config/Textes.h"
 #include "layout/Fichier_Reseau.h"
+#include "layout/Historique.h"
 #include "layout/Reseau.h"
 #include "shell/Fenetres_Shell.h"
 #include "support/Etat_Neuf.h"
@@ -162,6 +163,8 @@ TEST_F(Fenetres, ZazovEntreDeuxScenes) {
   EXPECT_EQ(App.Mode_Saisie, 0);
   EXPECT_TRUE(ui.controles["ModeSaisie(0)"].coche);
   EXPECT_EQ(etapes, (std::vector<std::string>{"libere +Vue", "fenetre SaisieTrain", "cree +SaisieTrain*"}));
+  // The layout now differs from its file.
+  EXPECT_EQ(ui.controles["Principale"].legende, "* Vorbel");
 
   // Without a scene build, the new train's axles are numbered here.
   Etapes_Reseau = Etapes_Fenetre_Reseau{};
