@@ -1,5 +1,5 @@
 // The scene of a layout: the ground with relief as the switch to viewing mode builds it
-// (for every sample layout, and for a 4 m x 2.5 m layout of parallel tracks), and the
+// (for every sample layout, and for a 4 m x 2.5 m layout), and the
 // frames of a 2,000-piece layout (Cree_Scene, which attaches), and one edit's
 // detach and attach. The shipped catalogues come from the assembled data folder.
 // Argument 1 draws flat neighbouring cells as one face, 0 one face per cell.
@@ -51,24 +51,31 @@ int16_t Type(const char* reference) {
   return 0;
 }
 
-// Rows of straights linked end to end, `ecart` apart, each row `longueur` long.
-void Rangees(int rangees, float longueur, float ecart) {
+// A line of straights linked end to end from (x, z) at a heading (degrees).
+void Ligne(float x, float z, float cap, float longueur) {
+  const int16_t d = Type("D188");
+  const int n = int(longueur / 188.3f);
+  for (int k = 0; k < n; ++k) {
+    ElementVoie v;
+    v.Modele = d;
+    v.Aiguillage_Choisi = v.Aiguillage = 1;
+    v.X = x, v.Z = z, v.Rotation = cap;
+    Reseau.Reseau_Voies.push_back(v);
+    const auto p = int16_t(Reseau.Reseau_Voies.size() - 1);
+    if (k > 0) Relie_Bouts(int16_t(p - 1), 1, p, 0);
+  }
+}
+
+void Nouveau_Reseau() {
   Libere_Scene();
   App.Mode_Saisie = 0;
   Vide_Reseau();
-  const int16_t d = Type("D188");
-  const int par_rangee = int(longueur / 188.3f);
-  for (int r = 0; r < rangees; ++r) {
-    for (int k = 0; k < par_rangee; ++k) {
-      ElementVoie v;
-      v.Modele = d;
-      v.Aiguillage_Choisi = v.Aiguillage = 1;
-      v.Z = float(r) * ecart;
-      Reseau.Reseau_Voies.push_back(v);
-      const auto n = int16_t(Reseau.Reseau_Voies.size() - 1);
-      if (k > 0) Relie_Bouts(int16_t(n - 1), 1, n, 0);
-    }
-  }
+}
+
+// Rows of straights, `ecart` apart, each row `longueur` long.
+void Rangees(int rangees, float longueur, float ecart) {
+  Nouveau_Reseau();
+  for (int r = 0; r < rangees; ++r) Ligne(0, float(r) * ecart, 0, longueur);
   Reseau.Voie_Origine = 1;
 }
 
@@ -101,10 +108,25 @@ void BM_Relief_Exemple(benchmark::State& etat, const char* nom) {
   Relief(etat);
 }
 
-// 4 m x 2.5 m: 33 rows of 21 straights, a parallel track every 77.5.
+// 4 m x 2.5 m: straights along the four sides, a station of five tracks 77.5 apart
+// across the middle, and a dozen decors in the fields.
 void BM_Relief_4m_2m5(benchmark::State& etat) {
   Prepare_Donnees();
-  Rangees(33, 4000, 77.5f);
+  Nouveau_Reseau();
+  Ligne(0, 0, 0, 3954);
+  Ligne(0, 2480, 0, 3954);
+  Ligne(0, 2480, 90, 2480);
+  Ligne(3954, 2480, 90, 2480);
+  for (int k = 0; k < 5; ++k) Ligne(600, 1100 + 77.5f * float(k), 0, 2800);
+  Reseau.Voie_Origine = 1;
+  for (int k = 0; k < 12; ++k) {
+    ElementDecor d;
+    d.Modele = int16_t(1 + k % (Catalogues.Catalogue_Decors.size() - 1));
+    d.X = 300 + 290 * float(k);
+    d.Z = k % 2 ? 500 : 1900;
+    d.Rotation = int16_t(30 * k);
+    Reseau.Reseau_Decors.push_back(d);
+  }
   Cree_Scene();
   Relief(etat);
 }

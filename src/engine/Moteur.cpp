@@ -193,8 +193,15 @@ std::vector<Face> MeshBuilder::AddFaces(const std::vector<Vecteur>& sommets,
                                         const std::vector<int32_t>& donnees) {
   auto& g = Modifie();
   int32_t base = int32_t(g.sommets.size());
+  g.sommets.reserve(g.sommets.size() + sommets.size());
   for (const auto& p : sommets) g.sommets.push_back({p, 0, 0});
+  // Room for every face of the list at once: large builds (the ground's relief) would
+  // otherwise move their faces again and again.
+  size_t nombre = 0;
+  for (size_t j = 0; j < donnees.size() && donnees[j] > 0; j += 1 + size_t(donnees[j])) ++nombre;
+  g.faces.reserve(g.faces.size() + nombre);
   std::vector<Face> r;
+  r.reserve(nombre);
   size_t i = 0;
   while (i < donnees.size()) {
     int32_t n = donnees[i];
