@@ -192,14 +192,18 @@ void Mesh::Translate(float tx, float ty, float tz) { Modifie().Deplace({tx, ty, 
 std::vector<Face> MeshBuilder::AddFaces(const std::vector<Vecteur>& sommets,
                                         const std::vector<int32_t>& donnees) {
   auto& g = Modifie();
+  // Room for every vertex and face of the list at once (growing at least twofold, so
+  // that many small lists added one after the other stay cheap): large builds such as
+  // the ground's relief would otherwise move their faces again and again.
+  auto place = [](auto& v, size_t ajout) {
+    if (v.capacity() < v.size() + ajout) v.reserve(std::max(v.size() + ajout, 2 * v.capacity()));
+  };
   int32_t base = int32_t(g.sommets.size());
-  g.sommets.reserve(g.sommets.size() + sommets.size());
+  place(g.sommets, sommets.size());
   for (const auto& p : sommets) g.sommets.push_back({p, 0, 0});
-  // Room for every face of the list at once: large builds (the ground's relief) would
-  // otherwise move their faces again and again.
   size_t nombre = 0;
   for (size_t j = 0; j < donnees.size() && donnees[j] > 0; j += 1 + size_t(donnees[j])) ++nombre;
-  g.faces.reserve(g.faces.size() + nombre);
+  place(g.faces, nombre);
   std::vector<Face> r;
   r.reserve(nombre);
   size_t i = 0;
