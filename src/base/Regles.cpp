@@ -29,6 +29,8 @@ int16_t Arrondi16(double v) { return arrondi_borne<int16_t>(v); }
 int32_t Arrondi32(double v) { return arrondi_borne<int32_t>(v); }
 
 std::string Chiffres_Single(float f) {
+  if (std::isnan(f)) return "NaN";
+  if (std::isinf(f)) return "Inf";
   double v = std::fabs(static_cast<double>(f));
   if (v == 0) return "0";
   // Seven significant digits, then trailing zeros dropped.
@@ -60,6 +62,10 @@ std::string Chiffres_Single(float f) {
     }
   }
   return out;
+}
+
+bool Hors_Single(double v) {
+  return !(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max()));
 }
 
 std::string Str(double entier) { return (entier < 0 ? "-" : " ") + chiffres_entier(entier); }

@@ -27,8 +27,13 @@ std::string CStr(double entier);
 std::string CStr_Single(float v);
 
 // Shortest decimal form of a single with at most 7 significant digits, no leading
-// zero before the point (".5", "-.25", "168", "1E+08").
+// zero before the point (".5", "-.25", "168", "1E+08"). An infinity gives "Inf" and
+// a value that is not a number "NaN".
 std::string Chiffres_Single(float v);
+
+// True when a single cannot hold the value: beyond the largest single either way, an
+// infinity, or not a number.
+bool Hors_Single(double v);
 
 // Leading-number parse of a text: blanks skipped, the number taken up to the first
 // character that cannot belong to it, "." as decimal separator, 0 when none.

@@ -170,6 +170,14 @@ void Lecteur_Texte::Signale(const std::string& probleme) {
   if (erreur_.empty()) erreur_ = "line " + std::to_string(Ligne_Courante()) + ": " + probleme;
 }
 
+void Lecteur_Texte::signale_nombre(const std::string& probleme) {
+  // The item and its separator are read already: the line is the one it starts on.
+  const size_t fin = pos_;
+  pos_ = debut_nombre_;
+  Signale(probleme);
+  pos_ = fin;
+}
+
 bool Lecteur_Texte::Fin() const {
   for (size_t i = pos_; i < texte_.size(); ++i)
     if (!est_blanc(texte_[i]) && !est_fin_ligne(texte_[i]) && texte_[i] != '\x1A') return false;
@@ -224,32 +232,44 @@ double Lecteur_Texte::Lit_Nombre() {
     return 0;
   }
   size_t debut = pos_;
+  debut_nombre_ = debut;
   if (texte_[pos_] == '"') {
     std::string t = Lit_Texte();
+    nombre_ = t;
     double v = Val(t);
-    if (t.empty() || Val(t + "x") != v) Signale("\"" + t + "\" is not a number");
+    if (t.empty() || Val(t + "x") != v) signale_nombre("\"" + t + "\" is not a number");
     return v;
   }
   while (pos_ < texte_.size() && texte_[pos_] != ',' && !est_blanc(texte_[pos_]) &&
          !est_fin_ligne(texte_[pos_]))
     ++pos_;
   std::string item = texte_.substr(debut, pos_ - debut);
+  nombre_ = item;
   consomme_separateur();
   // The whole item must be a number.
   char* fin = nullptr;
   double v = std::strtod(item.c_str(), &fin);
   bool ok = !item.empty() && fin && *fin == '\0' && item.find_first_of("xXnN") == std::string::npos;
   if (!ok) {
-    Signale("\"" + item + "\" is not a number");
+    signale_nombre("\"" + item + "\" is not a number");
     return 0;
   }
   return v;
 }
 
+float Lecteur_Texte::Lit_Single() {
+  double v = Lit_Nombre();
+  if (Hors_Single(v)) {
+    signale_nombre(nombre_ + " is out of range");
+    return 0;
+  }
+  return static_cast<float>(v);
+}
+
 int16_t Lecteur_Texte::Lit_Entier() {
   double v = Lit_Nombre();
   if (v < -32768.5 || v > 32767.5) {
-    Signale(Chiffres_Single(static_cast<float>(v)) + " is out of range");
+    signale_nombre(nombre_ + " is out of range");
     return 0;
   }
   return Arrondi16(v);
@@ -271,6 +291,17 @@ std::string Lecteur_Texte::Lit_Ligne() {
   if (pos_ < texte_.size() && texte_[pos_] == '\r') ++pos_;
   if (pos_ < texte_.size() && texte_[pos_] == '\n') ++pos_;
   return r;
+}
+
+float Lecteur_Texte::Lit_Ligne_Single() {
+  const size_t debut = pos_;
+  const std::string ligne = Lit_Ligne();
+  const double v = Val(ligne);
+  if (!Hors_Single(v)) return static_cast<float>(v);
+  size_t a = ligne.find_first_not_of(" \t"), b = ligne.find_last_not_of(" \t");
+  debut_nombre_ = debut;
+  signale_nombre(ligne.substr(a, b - a + 1) + " is out of range");
+  return 0;
 }
 
 std::string Ecrit_Fichier_Sur(const fs::path& cible, const std::string& octets) {

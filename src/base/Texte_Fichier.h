@@ -33,13 +33,19 @@ class Lecteur_Texte {
   bool Fin_Fichier() const { return pos_ >= texte_.size(); }  // every byte read
   std::string Lit_Texte();
   double Lit_Nombre();
-  float Lit_Single() { return static_cast<float>(Lit_Nombre()); }
-  int16_t Lit_Entier();  // a whole number, rounded to 16 bits; out of range is an error
+  // A number a single holds; beyond it is an error, named as the file writes it.
+  float Lit_Single();
+  // A whole number, rounded to 16 bits; out of range is an error, named as the file
+  // writes it.
+  int16_t Lit_Entier();
   int16_t Lit_Arrondi() { return Lit_Entier(); }
   // The count of the records that follow: a whole number, not negative. False (with the
   // error state set) otherwise.
   bool Lit_Compte(int16_t& n);
   std::string Lit_Ligne();  // the rest of the current line, its line end consumed
+  // The leading number of the rest of the line, as Val reads it, as a single; beyond
+  // a single's range is an error.
+  float Lit_Ligne_Single();
 
   bool Erreur() const { return !erreur_.empty(); }
   const std::string& Message_Erreur() const { return erreur_; }
@@ -49,9 +55,12 @@ class Lecteur_Texte {
  private:
   void saute_blancs();
   void consomme_separateur();
+  void signale_nombre(const std::string& probleme);  // on the line of the last number item
   std::string texte_;
   size_t pos_ = 0;
   std::string erreur_;
+  std::string nombre_;  // the last number item as written
+  size_t debut_nombre_ = 0;
 };
 
 // Builds a text file in memory, line by line, and writes it in the code page with

@@ -57,19 +57,27 @@ std::shared_ptr<Texture> Texture_Materiau(
 std::shared_ptr<MeshBuilder> Charge_Modele_3D(const std::string& chemin,
                                               const std::vector<std::string>& dossiers) {
   Assimp::Importer imp;
-  const aiScene* sc = imp.ReadFile(chemin, aiProcess_ConvertToLeftHanded);
+  // The importer's own check of the scene's structure comes first; every index is
+  // still checked against its array below, before it is used.
+  const aiScene* sc = imp.ReadFile(chemin, aiProcess_ConvertToLeftHanded | aiProcess_ValidateDataStructure);
   if (!sc || !sc->mRootNode || (sc->mFlags & AI_SCENE_FLAGS_INCOMPLETE))
     throw Erreur_Moteur("the model file " + chemin + " cannot be read: " + imp.GetErrorString());
+  auto abime = [&](const std::string& quoi) {
+    return Erreur_Moteur("the model file " + chemin + " is damaged: " + quoi);
+  };
   auto b = std::make_shared<MeshBuilder>();
   auto& g = b->Modifie();
   std::vector<std::pair<std::string, std::shared_ptr<Texture>>> textures;
   std::function<void(const aiNode*, const Matrice&)> parcours = [&](const aiNode* n, const Matrice& parent) {
     Matrice m = Depuis_Assimp(n->mTransformation) * parent;
     for (unsigned k = 0; k < n->mNumMeshes; ++k) {
+      if (n->mMeshes[k] >= sc->mNumMeshes || !sc->mMeshes[n->mMeshes[k]])
+        throw abime("a node names mesh " + std::to_string(n->mMeshes[k]) + " of " + std::to_string(sc->mNumMeshes));
       const aiMesh* me = sc->mMeshes[n->mMeshes[k]];
+      if (me->mNumVertices > 0 && !me->mVertices) throw abime("a mesh has no vertices");
       uint32_t couleur = 0xFFFFFFFF;
       std::shared_ptr<Texture> tex;
-      if (me->mMaterialIndex < sc->mNumMaterials) {
+      if (me->mMaterialIndex < sc->mNumMaterials && sc->mMaterials[me->mMaterialIndex]) {
         const aiMaterial* mat = sc->mMaterials[me->mMaterialIndex];
         aiColor4D c(1, 1, 1, 1);
         mat->Get(AI_MATKEY_COLOR_DIFFUSE, c);
@@ -91,11 +99,17 @@ std::shared_ptr<MeshBuilder> Charge_Modele_3D(const std::string& chemin,
         Donnees_Face d;
         d.couleur = couleur;
         d.texture = tex;
-        for (unsigned i = 0; i < fa.mNumIndices; ++i) d.indices.push_back(base + int32_t(fa.mIndices[i]));
+        for (unsigned i = 0; i < fa.mNumIndices; ++i) {
+          if (fa.mIndices[i] >= me->mNumVertices)
+            throw abime("a face names vertex " + std::to_string(fa.mIndices[i]) + " of " +
+                        std::to_string(me->mNumVertices));
+          d.indices.push_back(base + int32_t(fa.mIndices[i]));
+        }
         g.faces.push_back(std::move(d));
       }
     }
-    for (unsigned c = 0; c < n->mNumChildren; ++c) parcours(n->mChildren[c], m);
+    for (unsigned c = 0; c < n->mNumChildren; ++c)
+      if (n->mChildren[c]) parcours(n->mChildren[c], m);
   };
   parcours(sc->mRootNode, Matrice{});
   return b;

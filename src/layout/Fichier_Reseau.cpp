@@ -116,7 +116,7 @@ bool Lit_Reseau(Lecteur_Texte& l, Etat_Reseau& r) {
   if (l.Erreur()) return false;
   r.Voie_Origine = o;
   ElementVoie& origine = r.Reseau_Voies[static_cast<size_t>(o)];
-  origine.Rotation = static_cast<float>(Val(l.Lit_Ligne()));
+  origine.Rotation = l.Lit_Ligne_Single();
   origine.X = l.Lit_Single();
   origine.Y = l.Lit_Single();
   origine.Z = l.Lit_Single();

@@ -68,11 +68,21 @@ TEST(Regles, TexteDesSingles) {
       {0.001f, " .001", ".001"},
       {45.5f, " 45.5", "45.5"},
       {9999999.f, " 9999999", "9999999"},
+      {3.402823e38f, " 3.402823E+38", "3.402823E+38"},
+      // Values no file holds, shown plainly rather than as a number.
+      {INFINITY, " Inf", "Inf"},
+      {-INFINITY, "-Inf", "-Inf"},
+      {NAN, " NaN", "NaN"},
   };
   for (auto& c : cas) {
     EXPECT_EQ(Str_Single(c.v), c.str) << c.v;
     EXPECT_EQ(CStr_Single(c.v), c.cstr) << c.v;
   }
+}
+
+TEST(Regles, HorsDesSingles) {
+  for (double v : {0.0, -1e38, 3.4028234663852886e38}) EXPECT_FALSE(Hors_Single(v)) << v;
+  for (double v : {3.5e38, -4e40, double(INFINITY), double(NAN)}) EXPECT_TRUE(Hors_Single(v)) << v;
 }
 
 TEST(Regles, NombreEnTeteDUnTexte) {

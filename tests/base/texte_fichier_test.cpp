@@ -49,6 +49,9 @@ TEST(LecteurTexte, ErreursGardentLaPremiere) {
       {"1\r\n2\r\n", "line 3: the file ends early"},
       {"40000", "out of range"},
       {"nan", "is not a number"},
+      // Beyond a single's range: named as written, never as another value.
+      {"4E40", "line 1: 4E40 is out of range"},
+      {"1, -1e400", "line 1: -1e400 is out of range"},
   };
   for (auto& c : cas) {
     Lecteur_Texte l;
@@ -83,6 +86,16 @@ TEST(LecteurTexte, CompteDesEnregistrements) {
     }
     EXPECT_NE(l.Message_Erreur().find(c.erreur), std::string::npos) << l.Message_Erreur();
   }
+}
+
+TEST(LecteurTexte, SinglesDansLeurPortee) {
+  Lecteur_Texte l;
+  l.Depuis_Texte("3.4E38, -3.4e38,\r\n 1e39, 5");
+  EXPECT_FLOAT_EQ(l.Lit_Single(), 3.4e38f);
+  EXPECT_FLOAT_EQ(l.Lit_Single(), -3.4e38f);
+  EXPECT_FALSE(l.Erreur());
+  EXPECT_EQ(l.Lit_Single(), 0);
+  EXPECT_EQ(l.Message_Erreur(), "line 2: 1e39 is out of range");
 }
 
 TEST(LecteurTexte, LitLesOctetsDuCodePage) {

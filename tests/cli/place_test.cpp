@@ -48,6 +48,7 @@ TEST(Place, CatalogueLivreEtInventaire) {
 TEST(Place, FichiersIllisibles) {
   Dossier_Temp d;
   d.ecrit("court.res", " 0 \r\n 3 \r\n");
+  d.ecrit("enorme.res", "4E40");
   d.ecrit("lien.res", " 0 \r\n 1 \r\n 1 \r\n 0 \r\n 0 0 0\r\nC30\r\n 9  0  0  0  0  0  0  0 \r\n 0 \r\n");
   const std::string rail = Source("tests/fixtures/Anneau.rail");
   struct {
@@ -59,6 +60,7 @@ TEST(Place, FichiersIllisibles) {
       {{"inventory", rail, "lien.res"},
        "vorbel-cli: lien.res: line 7: a link names piece 9, which is not in the layout\n"},
       {{"inventory", Source("README.md"), "lien.res"}, "\"#\" is not a number\n"},
+      {{"place", rail, "enorme.res"}, "vorbel-cli: enorme.res: line 1: 4E40 is out of range\n"},
   };
   for (auto& c : cas) {
     Sortie_Cli s = Lance_Cli(c.args, true);

@@ -47,6 +47,11 @@ TEST(Catalogues, NomSansGuillemetsCoupeALaVirgule) {
   EXPECT_FALSE(lit_wagons("3\r\nA,B,a.wall,,0,0,1,2,0,0,0,0,0\r\n", v, &erreur));
   EXPECT_NE(erreur.find("ends early"), std::string::npos);
   EXPECT_FALSE(lit_wagons("-2\r\n", v, &erreur));
+  // Numbers beyond a single's range are named as written.
+  EXPECT_FALSE(lit_wagons("8e81", v, &erreur));
+  EXPECT_EQ(erreur, "line 1: 8e81 is out of range");
+  EXPECT_FALSE(lit_wagons("1\r\nA,B,a.wall,,0,0,1,2,0,0,0,-9E99,0\r\n", v, &erreur));
+  EXPECT_EQ(erreur, "line 2: -9E99 is out of range");
 }
 
 TEST(Catalogues, Decors) {

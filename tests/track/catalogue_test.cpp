@@ -105,6 +105,7 @@ TEST(Catalogue, FichiersAbimesLaissentLeCatalogue) {
       {"lettres", "1\r\nA,B\r\nabc" + bon.substr(bon.find("\r\n", 3)), "is not a number"},
       {"negatif", "-1\r\n", "negative"},
       {"enorme", "40000\r\n", "out of range"},
+      {"hors des singles", "6e42", "line 1: 6e42 is out of range"},
       {"itineraire",
        [] {
          Type_Test t = Droite_Test("X", 100);
