@@ -72,7 +72,8 @@ std::shared_ptr<MeshBuilder> Charge_Modele_3D(const std::string& chemin,
     Matrice m = Depuis_Assimp(n->mTransformation) * parent;
     for (unsigned k = 0; k < n->mNumMeshes; ++k) {
       if (n->mMeshes[k] >= sc->mNumMeshes || !sc->mMeshes[n->mMeshes[k]])
-        throw abime("a node names mesh " + std::to_string(n->mMeshes[k]) + " of " + std::to_string(sc->mNumMeshes));
+        throw abime("a node names mesh " + std::to_string(n->mMeshes[k]) + " of " +
+                    std::to_string(sc->mNumMeshes));
       const aiMesh* me = sc->mMeshes[n->mMeshes[k]];
       if (me->mNumVertices > 0 && !me->mVertices) throw abime("a mesh has no vertices");
       uint32_t couleur = 0xFFFFFFFF;

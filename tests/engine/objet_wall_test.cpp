@@ -207,9 +207,10 @@ TEST_F(Objets, FichiersInvalidesDonnentUnMeshVide) {
       {"Entete.wall", "Entete.x",
        [](Fichier_Wall& f) { f.Elements[2].Fichier = ".\\Vorbel\\Textures\\Entete.x"; }},
   };
-  d.ecrit("Vorbel/Textures/Indice.ply",
-          "ply\nformat ascii 1.0\nelement vertex 3\nproperty float x\nproperty float y\nproperty float z\n"
-          "element face 1\nproperty list uchar int vertex_indices\nend_header\n0 0 0\n0 1 0\n1 1 0\n3 0 1 9\n");
+  d.ecrit(
+      "Vorbel/Textures/Indice.ply",
+      "ply\nformat ascii 1.0\nelement vertex 3\nproperty float x\nproperty float y\nproperty float z\n"
+      "element face 1\nproperty list uchar int vertex_indices\nend_header\n0 0 0\n0 1 0\n1 1 0\n3 0 1 9\n");
   d.ecrit("Vorbel/Textures/Entete.x", "xof 0303txt 0032\nto ");
   for (auto& c : cas) {
     Fichier_Wall f = bon;
