@@ -13,26 +13,33 @@ function(vorbel_library name)
   target_link_libraries(vorbel_${name} PUBLIC ${V_LIBS})
 endfunction()
 
-# vorbel_reglages_sanitiseurs(TARGET [SANS_FUITES])
+# vorbel_reglages_sanitiseurs(TARGET [SANS_FUITES] [PILES_COMPLETES])
 # In a sanitized build, builds the sanitizers' settings into the program: the leaks
 # of system libraries to ignore (scripts/lsan.supp) and, with SANS_FUITES, no leak
-# check at all.
+# check at all. PILES_COMPLETES marks a program that reaches a system library known to
+# leak (the windowing system's fonts and bus, the model importer): the leak checker
+# then records whole call stacks, through the library's own frames, so that
+# scripts/lsan.supp can name the library function that leaks (slower, hence only
+# there).
 function(vorbel_reglages_sanitiseurs target)
-  cmake_parse_arguments(V "SANS_FUITES" "" "" ${ARGN})
+  cmake_parse_arguments(V "SANS_FUITES;PILES_COMPLETES" "" "" ${ARGN})
   if(VORBEL_SANITIZE)
     target_sources(${target} PRIVATE ${CMAKE_BINARY_DIR}/generated/Sanitiseurs.cpp)
     if(V_SANS_FUITES)
       target_compile_definitions(${target} PRIVATE VORBEL_SANS_FUITES)
+    elseif(V_PILES_COMPLETES)
+      target_compile_definitions(${target} PRIVATE VORBEL_PILES_COMPLETES)
     endif()
   endif()
 endfunction()
 
-# vorbel_test(NAME [DESSIN] LIBS ...)
+# vorbel_test(NAME [DESSIN] [PILES_COMPLETES] LIBS ...)
 # One test program per folder of tests/, from every .cpp file of the folder. DESSIN
 # marks a program that draws through the system's OpenGL driver: the leak checker
 # cannot stop the driver's threads reliably, so it is left out for that program.
+# PILES_COMPLETES: see vorbel_reglages_sanitiseurs.
 function(vorbel_test name)
-  cmake_parse_arguments(V "DESSIN" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(V "DESSIN;PILES_COMPLETES" "" "LIBS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(test_${name} ${srcs})
   target_link_libraries(test_${name} PRIVATE ${V_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
@@ -41,6 +48,8 @@ function(vorbel_test name)
     VORBEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VORBEL_RUN_DIR="${VORBEL_RUN_DIR}")
   if(V_DESSIN)
     vorbel_reglages_sanitiseurs(test_${name} SANS_FUITES)
+  elseif(V_PILES_COMPLETES)
+    vorbel_reglages_sanitiseurs(test_${name} PILES_COMPLETES)
   else()
     vorbel_reglages_sanitiseurs(test_${name})
   endif()
