@@ -10,6 +10,7 @@
 enum class Icone { Aucune, Question, Avertissement, Information, Critique };
 enum class Boutons { OK, OK_Annuler, Reessayer_Annuler, Oui_Non, Oui_Non_Annuler };
 enum class Reponse { OK, Annuler, Reessayer, Oui, Non };
+enum class Forme_Pointeur { Defaut, Quatre_Fleches, Nord_Sud };
 
 // One line of a printed document, in its font size (points) and weight.
 struct Ligne_Imprimee {
@@ -65,6 +66,9 @@ class Interface_Fenetres {
     (void)document, (void)lignes;
     return {};
   }
+
+  // The mouse pointer shown over a control.
+  virtual void Pointeur(const std::string& controle, Forme_Pointeur forme) { (void)controle, (void)forme; }
 
   // Opens a window by its name ("Driver", "Lancement", "Parametres", "frmAbout", "Vue");
   // a modal one returns only once it is closed again.

@@ -30,6 +30,13 @@ ClassDirectX& DirectX_Partage() {
 }
 void Libere_DirectX_Partage() { partage.reset(); }
 
+void Oublie_Zone_Partagee(Surface_Dessin* zone) {
+  if (!partage || !zone || partage->Zone() != zone) return;
+  const int32_t l = partage->dxDevice ? partage->dxDevice->GetWidth() : 1;
+  const int32_t h = partage->dxDevice ? partage->dxDevice->GetHeight() : 1;
+  partage->Create_3DRM(nullptr, int16_t(std::min(l, 32767)), int16_t(std::min(h, 32767)), partage->ModeUsed);
+}
+
 ClassDirectX::ClassDirectX() {
   dxD3Drm = std::make_shared<Direct3DRM>();
   dxScene = dxD3Drm->CreateFrame(nullptr);

@@ -79,6 +79,8 @@ class ClassDirectX {
   // The pixels of the last picture (of the back surface in mode 1); empty without a
   // renderer.
   Image_ARGB Lit_Pixels();
+  // The drawing surface the context is bound to (none off screen).
+  Surface_Dessin* Zone() const { return zone_; }
 
  private:
   Surface_Dessin* zone_ = nullptr;
@@ -95,3 +97,6 @@ Chemin_Prepare Prepare_Chemin(const std::string& Name);
 // The shared context, created on first use; released at shut-down.
 ClassDirectX& DirectX_Partage();
 void Libere_DirectX_Partage();
+// A drawing surface that goes away: when the shared context exists and is bound to it,
+// it goes on drawing off screen at the same size.
+void Oublie_Zone_Partagee(Surface_Dessin* zone);

@@ -22,6 +22,7 @@ struct Etat_Controle {
   int valeur = 0;
   std::string legende;
   std::vector<std::string> entrees;  // entries of a list
+  Forme_Pointeur pointeur = Forme_Pointeur::Defaut;
 };
 
 struct Message_Vu {
@@ -121,6 +122,8 @@ class Interface_Test : public Interface_Fenetres {
     resultats_impression.pop_front();
     return r;
   }
+
+  void Pointeur(const std::string& c, Forme_Pointeur f) override { controles[c].pointeur = f; }
   void Montre_Fenetre(const std::string& f, bool modal) override {
     fenetres.push_back("+" + f + (modal ? "*" : ""));
     if (pendant_fenetre) pendant_fenetre(f);

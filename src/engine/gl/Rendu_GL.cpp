@@ -173,6 +173,45 @@ Matrice Projection_GL(const Viewport& v) {
   return p;
 }
 
+// A frame of the scene with its transform relative to the scene's root.
+struct Element_Scene {
+  const Frame* frame;
+  Matrice monde;
+};
+
+std::vector<Element_Scene> Elements_Scene(const Frame& scene) {
+  std::vector<Element_Scene> elements;
+  std::function<void(const Frame&, const Matrice&)> parcours = [&](const Frame& fr, const Matrice& monde) {
+    elements.push_back({&fr, monde});
+    for (const auto& e : fr.GetChildren()) parcours(*e, e->GetTransform() * monde);
+  };
+  parcours(scene, scene.GetTransform());
+  return elements;
+}
+
+Lumieres Lumieres_De(const std::vector<Element_Scene>& elements) {
+  Lumieres lum;
+  for (const auto& e : elements)
+    for (const auto& l : e.frame->GetLights()) {
+      auto c = l->GetColor();
+      Vecteur col{c[0], c[1], c[2]};
+      switch (l->GetType()) {
+        case Light_Ambient:
+          lum.ambiante += col;
+          break;
+        case Light_Directional:
+          lum.dir_directions.push_back(Normalise(e.monde.Direction({0, 0, 1})));
+          lum.col_directions.push_back(col);
+          break;
+        default:
+          lum.pos_points.push_back(e.monde.Point({}));
+          lum.col_points.push_back(col);
+          break;
+      }
+    }
+  return lum;
+}
+
 class Moteur_GL {
  public:
   QOffscreenSurface surface;
@@ -428,6 +467,18 @@ Moteur_GL* Moteur() {
   return moteur.get();
 }
 
+// The drawing state every picture starts from: depth test, back faces culled, no
+// blending.
+void Etats_Dessin(Moteur_GL& m) {
+  auto* f = m.f;
+  f->glEnable(GL_DEPTH_TEST);
+  f->glDepthFunc(GL_LESS);
+  f->glDepthMask(GL_TRUE);
+  f->glEnable(GL_CULL_FACE);
+  f->glCullFace(GL_BACK);
+  f->glDisable(GL_BLEND);
+}
+
 struct Triangle_Trie {
   float profondeur;
   size_t debut;  // index of the first vertex in the frame's list
@@ -470,7 +521,7 @@ class Rendu_GL_Device : public Rendu_Device {
     const Matrice vue = v.Vue();
     const Matrice vue_proj = vue * Projection_GL(v);
 
-    const std::vector<Element> elements = Aplatit(scene);
+    const std::vector<Element_Scene> elements = Elements_Scene(scene);
     Prepare_Faces_Opaques(m);
     Regle_Scene(m, scene, Lumieres_De(elements), vue);
     Faces_Melangees melangees;
@@ -488,6 +539,27 @@ class Rendu_GL_Device : public Rendu_Device {
 
   void Present() override {
     if (zone_ && !image_.isNull()) zone_->Affiche(image_);
+  }
+
+  // One picture of triangles already in world axes (n vertices of vao), drawn in one
+  // call without texture, cleared and read back as Render and Update do.
+  void Dessine_Brut(const Viewport& v, const Frame& scene, GLuint vao, GLsizei n, const Device& d) {
+    Clear(v, scene, 7);
+    Moteur_GL& m = Pret();
+    Zone_Viewport(v);
+    const Matrice vue = v.Vue();
+    Etats_Dessin(m);
+    m.programme.bind();
+    Regle_Scene(m, scene, Lumieres_De(Elements_Scene(scene)), vue);
+    m.Regle_Matrices(Matrice{}, vue * Projection_GL(v));
+    m.Regle_Texture(nullptr);
+    m.f->glBindVertexArray(vao);
+    m.f->glDrawArrays(GL_TRIANGLES, 0, n);
+    m.f->glBindVertexArray(0);
+    m.programme.release();
+    m.stats.Appels_Dessin = 1;
+    m.stats.Triangles = int(n / 3);
+    Update(d);
   }
 
   Image_ARGB Lit_Pixels() override {
@@ -525,67 +597,20 @@ class Rendu_GL_Device : public Rendu_Device {
     moteur->f->glScissor(x, y, v.GetWidth(), v.GetHeight());
   }
 
-  // A frame of the scene with its world transform.
-  struct Element {
-    const Frame* frame;
-    Matrice monde;
-  };
-
   // Blended triangles of the whole picture, in world axes, each with its depth.
   struct Faces_Melangees {
     std::vector<Sommet_GL> sommets;
     std::vector<Triangle_Trie> triangles;
   };
 
-  // The frame tree flattened, parents before their children.
-  static std::vector<Element> Aplatit(const Frame& scene) {
-    std::vector<Element> elements;
-    std::function<void(const Frame&, const Matrice&)> parcours = [&](const Frame& fr, const Matrice& monde) {
-      elements.push_back({&fr, monde});
-      for (const auto& e : fr.GetChildren()) parcours(*e, e->GetTransform() * monde);
-    };
-    parcours(scene, scene.GetTransform());
-    return elements;
-  }
-
-  // The lights of every frame, in world axes.
-  static Lumieres Lumieres_De(const std::vector<Element>& elements) {
-    Lumieres lum;
-    for (const auto& e : elements)
-      for (const auto& l : e.frame->GetLights()) {
-        auto c = l->GetColor();
-        Vecteur col{c[0], c[1], c[2]};
-        switch (l->GetType()) {
-          case Light_Ambient:
-            lum.ambiante += col;
-            break;
-          case Light_Directional:
-            lum.dir_directions.push_back(Normalise(e.monde.Direction({0, 0, 1})));
-            lum.col_directions.push_back(col);
-            break;
-          default:
-            lum.pos_points.push_back(e.monde.Point({}));
-            lum.col_points.push_back(col);
-            break;
-        }
-      }
-    return lum;
-  }
-
   static void Prepare_Faces_Opaques(Moteur_GL& m) {
-    auto* f = m.f;
-    f->glEnable(GL_DEPTH_TEST);
-    f->glDepthFunc(GL_LESS);
-    f->glDepthMask(GL_TRUE);
-    f->glEnable(GL_CULL_FACE);
-    f->glCullFace(GL_BACK);
-    f->glDisable(GL_BLEND);
+    Etats_Dessin(m);
     m.programme.bind();
   }
 
   // Draws the opaque faces of a frame's visuals (only their outlines in wireframe) and
   // sets its blended triangles aside.
-  static void Dessine_Frame(Moteur_GL& m, const Element& e, const Matrice& vue, const Matrice& vue_proj,
+  static void Dessine_Frame(Moteur_GL& m, const Element_Scene& e, const Matrice& vue, const Matrice& vue_proj,
                             bool fil, Faces_Melangees& melangees) {
     auto* f = m.f;
     bool matrices = false;
@@ -776,3 +801,47 @@ void Libere_Rendu_GL() {
 }
 
 Statistiques_Rendu Statistiques_Dernier_Rendu() { return moteur ? moteur->stats : Statistiques_Rendu{}; }
+
+Rendu_Brut::Rendu_Brut(ClassDirectX& dx) : dx_(dx) {
+  Moteur_GL* m = Moteur();
+  if (!m || !dx.dxScene) return;
+  m->Courant();
+  std::vector<Sommet_GL> tout;
+  for (const auto& e : Elements_Scene(*dx.dxScene))
+    for (const auto& vis : e.frame->GetVisuals()) {
+      const Geometrie& g = vis->Geometry();
+      for (const auto& fa : g.faces) {
+        if (!Indices_Valides(g, fa) || (fa.couleur >> 24) < 255) continue;
+        const Vecteur n = Normalise(e.monde.Direction(Normale_Face(g, fa)));
+        auto sommet = [&](size_t k) {
+          const Sommet& s = g.sommets[size_t(fa.indices[k])];
+          return Sommet_De(e.monde.Point(s.p), n, s.u, s.v, fa.couleur);
+        };
+        for (size_t k = 1; k + 1 < fa.indices.size(); ++k) {
+          tout.push_back(sommet(0));
+          tout.push_back(sommet(k));
+          tout.push_back(sommet(k + 1));
+        }
+      }
+    }
+  triangles_ = int(tout.size() / 3);
+  if (tout.empty()) return;
+  m->f->glGenVertexArrays(1, &vao_);
+  m->f->glGenBuffers(1, &vbo_);
+  m->f->glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  m->f->glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(tout.size() * sizeof(Sommet_GL)), tout.data(),
+                     GL_STATIC_DRAW);
+  m->Prepare_Attributs(vao_, vbo_);
+}
+
+Rendu_Brut::~Rendu_Brut() {
+  if (!moteur || !vao_ || !moteur->contexte.makeCurrent(&moteur->surface)) return;
+  moteur->f->glDeleteVertexArrays(1, &vao_);
+  moteur->f->glDeleteBuffers(1, &vbo_);
+}
+
+void Rendu_Brut::Dessine() {
+  auto* d = dx_.dxDevice ? dynamic_cast<Rendu_GL_Device*>(dx_.dxDevice->Rendu()) : nullptr;
+  if (!d || !vao_ || !dx_.dxViewport) return;
+  d->Dessine_Brut(*dx_.dxViewport, *dx_.dxScene, vao_, GLsizei(triangles_ * 3), *dx_.dxDevice);
+}

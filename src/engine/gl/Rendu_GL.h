@@ -31,3 +31,22 @@ struct Statistiques_Rendu {
   int Triangles = 0;
 };
 Statistiques_Rendu Statistiques_Dernier_Rendu();
+
+// For the benchmarks: the opaque triangles of a context's scene as it stands, turned
+// into world axes and gathered in one buffer, drawn by one call with the renderer's
+// shaders and lights (no texture), cleared and read back like a picture of the
+// context. Its time beside the context's own picture tells what the scene layer costs.
+class Rendu_Brut {
+ public:
+  explicit Rendu_Brut(ClassDirectX& dx);
+  ~Rendu_Brut();
+  Rendu_Brut(const Rendu_Brut&) = delete;
+  Rendu_Brut& operator=(const Rendu_Brut&) = delete;
+  int Triangles() const { return triangles_; }
+  void Dessine();
+
+ private:
+  ClassDirectX& dx_;
+  unsigned vao_ = 0, vbo_ = 0;
+  int triangles_ = 0;
+};
