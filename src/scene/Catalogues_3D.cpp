@@ -17,8 +17,9 @@ std::shared_ptr<MeshBuilder> Charge_Reduit(const std::string& fichier, Boite* bo
 
 }  // namespace
 
-void Charge_Wagons() {
-  std::vector<ModeleWagon> wagons = Lit_Fichier_Wagons();
+void Charge_Wagons() { Charge_Wagons(Lit_Fichier_Wagons()); }
+
+void Charge_Wagons(std::vector<ModeleWagon> wagons) {
   for (size_t i = 1; i < wagons.size(); ++i) {
     ModeleWagon& w = wagons[i];
     w.Mesh_Caisse = Charge_Reduit(w.Fichier_Caisse);

@@ -1,10 +1,17 @@
 // The wagon and decor catalogues with their meshes, as start-up loads them.
 #pragma once
 
+#include <vector>
+
+#include "config/Catalogues.h"
+
 // Start-up: reads Base.wag into Catalogue_Wagons and loads every type's body and, when
 // named, bogie object, scaled to scene units. An object file that cannot be loaded is
 // reported by the object loader and leaves an empty mesh.
 void Charge_Wagons();
+// The same for wagon types already read: their meshes are loaded and they become the
+// wagon catalogue.
+void Charge_Wagons(std::vector<ModeleWagon> wagons);
 // The same for Base.deco and Catalogue_Decors; entry 0 gets an empty mesh, and every
 // type's box (Boite_Min, Boite_Max) is taken from its mesh.
 void Charge_Decors();

@@ -23,3 +23,8 @@ struct Etat_Objets_Fixes {
 };
 
 extern Etat_Objets_Fixes Objets_Fixes;
+
+// Start-up: loads every fixed object from its object file in the data folder (the
+// sleepers and the buffer stop in layout units, the others scaled to scene units) and
+// the grass texture; without its grass texture the ground is drawn plain.
+void Charge_Objets_Fixes();
