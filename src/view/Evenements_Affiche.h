@@ -1,0 +1,21 @@
+// The mouse and keys of the view's drawing area Affiche, as the window hands them
+// over: buttons 1 left, 2 right, 3 both; shift 1 Shift, 2 Ctrl, 4 Alt, added; positions
+// in pixels of the drawing area; key codes 37 to 40 for the arrows. Each handler keeps
+// the mouse state of Selection, lets the cameras follow the arrows and the drags, and
+// asks for a new picture when something shown has changed.
+#pragma once
+
+#include <cstdint>
+
+#include "base/Vecteur.h"
+
+void Affiche_MouseMove(int16_t bouton, int16_t shift, float x, float y);
+void Affiche_MouseDown(int16_t bouton, int16_t shift, float x, float y);
+void Affiche_DblClick();
+void Affiche_KeyDown(int16_t touche, int16_t shift);
+void Affiche_KeyPress(char caractere);
+
+// The world point (scene units) under a pixel of the drawing area, on the camera's
+// front plane: in the plan camera of editing mode its x and z are the point of the
+// ground. (0, 0, 0) before the drawing area has a viewport.
+Vecteur Point_Sous_Pixel(int16_t x, int16_t y);
