@@ -75,10 +75,13 @@ void Charge_Langue(const std::string& fichier) {
     UI().Legende("ModeVue(" + std::to_string(k) + ").ToolTip", Textes(Langue.Index_Principale + 11 + k));
   UI().Legende("MENU_Annuler", Textes(Langue.Index_Principale + 15));
   UI().Legende("MENU_Retablir", Textes(Langue.Index_Principale + 16));
+  // A language file older than the picture export keeps the entry's own caption.
+  if (!Textes(Langue.Index_Principale + 19).empty())
+    UI().Legende("MENU_Exporter", Textes(Langue.Index_Principale + 19));
 }
 
 const Section_Langue Sections_Langue[7] = {
-    {"PRINCIPALE", &Etat_Textes::Index_Principale, 19}, {"VUE", &Etat_Textes::Index_Vue, 4},
+    {"PRINCIPALE", &Etat_Textes::Index_Principale, 23}, {"VUE", &Etat_Textes::Index_Vue, 4},
     {"EDITION", &Etat_Textes::Index_Edition, 5},        {"SAISIE TRAIN", &Etat_Textes::Index_Saisie_Train, 4},
     {"INVENTAIRE", &Etat_Textes::Index_Inventaire, 7},  {"A PROPOS", &Etat_Textes::Index_A_Propos, 4},
     {"DRIVER", &Etat_Textes::Index_Driver, 4},

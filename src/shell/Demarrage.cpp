@@ -13,7 +13,6 @@
 #include "config/Reglages.h"
 #include "config/Textes.h"
 #include "engine/ClassDirectX.h"
-#include "engine/Objet_Wall.h"
 #include "layout/Fichier_Reseau.h"
 #include "layout/Historique.h"
 #include "layout/Reseau.h"
@@ -26,6 +25,7 @@
 #include "shell/Fenetres_Shell.h"
 #include "sound/Son.h"
 #include "track/Catalogue_Voies.h"
+#include "view/Boucle.h"
 
 namespace {
 
@@ -37,44 +37,6 @@ double Horloge() {
 }
 
 bool g_arrete = false;
-
-// The fixed objects in their loading order, and whether each is scaled to scene units.
-struct Objet_Fixe {
-  std::shared_ptr<MeshBuilder>* Mesh;
-  const char* Fichier;
-  bool Reduit;
-};
-
-void Charge_Objets_Fixes() {
-  auto& o = Objets_Fixes;
-  const Objet_Fixe table[] = {
-      {&o.Traverses[0], "Traverse.wall", false},
-      {&o.Traverses[1], "Traverse light.wall", false},
-      {&o.Traverses[2], "Traverse couche 0.wall", false},
-      {&o.Traverses[3], "Traverse couche 1.wall", false},
-      {&o.Traverses[4], "Traverse couche 2.wall", false},
-      {&o.Mesh_Heurtoir, "Heurtoir.wall", false},
-      {&o.Mesh_Catenaire, "Catenaire.wall", true},
-      {&o.Mesh_Roue, "Roue2.wall", true},
-      {&o.Mesh_Selection[0], "Selection rouge.wall", true},
-      {&o.Mesh_Selection[1], "Selection vert.wall", true},
-      {&o.Mesh_Selection[2], "Selection bleu.wall", true},
-      {&o.Mesh_Aiguille, "Aiguille.wall", true},
-      {&o.Mesh_Attele, "Attele.wall", true},
-  };
-  const std::string dossier = std::string(Dossier_Donnees) + "Textures\\";
-  for (const auto& t : table) {
-    *t.Mesh = Charge_Objet(dossier + t.Fichier);
-    if (t.Reduit) (*t.Mesh)->ScaleMesh(0.01f, 0.01f, 0.01f);
-  }
-  // Without its grass texture the ground is drawn plain.
-  try {
-    o.Texture_Verdure = DirectX_Partage().Load_Texture(dossier + "Verdure.bmp");
-  } catch (const Erreur_Moteur& e) {
-    UI().Message(std::string("The grass texture could not be loaded:\r") + e.what(), Boutons::OK,
-                 Icone::Avertissement, "Vorbel");
-  }
-}
 
 }  // namespace
 
@@ -183,6 +145,8 @@ bool Principale_QueryUnload() { return g_arrete || Confirme_Abandon_Reseau(); }
 void Principale_Unload() {
   if (g_arrete) return;
   g_arrete = true;
+  // No turn of the main loop after this one.
+  Boucle.Boucle_Active = FAUX;
   if (Est_Vrai(App.Parametres_Modifies)) Sauve_Ini();
   // The frames of the layout and train, and the ground.
   Libere_Scene();

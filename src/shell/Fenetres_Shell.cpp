@@ -1,16 +1,23 @@
 #include "shell/Fenetres_Shell.h"
 
+#include <algorithm>
+
 #include "base/Etat.h"
+#include "base/Fichiers.h"
 #include "base/Interface.h"
 #include "base/Regles.h"
 #include "base/Remise_A_Zero.h"
 #include "config/Textes.h"
 #include "engine/ClassDirectX.h"
 #include "layout/Fichier_Reseau.h"
+
+#include "engine/Image_PNG.h"
 #include "layout/Historique.h"
 #include "scene/Scene.h"
 #include "shell/Version.h"
 #include "train/Train.h"
+#include "view/Boucle.h"
+#include "view/Cameras.h"
 
 Etat_A_Propos A_Propos;
 int16_t Fil_De_Fer_Coche = FAUX;
@@ -22,14 +29,35 @@ namespace {
 });
 }  // namespace
 
-void RegleVitesse_Change(int valeur) { UI().Legende("VitesseRotatif", CStr(valeur)); }
+void RegleVitesse_Change(int valeur) {
+  Boucle.RegleVitesse = static_cast<int16_t>(std::clamp(valeur, -40, 40));
+  UI().Legende("VitesseRotatif", CStr(valeur));
+}
+
+void RegleRecul_Change(int valeur) {
+  Cameras.RegleRecul = static_cast<int16_t>(std::clamp(valeur, 300, 2000));
+  Demande_Dessin();
+}
 
 void ModeVue_Click(int index) {
   if (index < 0 || index > 3) return;
+  Detache_Scene();
   App.Mode_Vue = static_cast<int16_t>(index);
+  Attache_Scene();
   UI().Visible("ChoixElement(0)", App.Mode_Vue != 0);
   UI().Visible("ChoixElement(1)", App.Mode_Vue == 3);
   UI().Visible("RegleRecul", App.Mode_Vue == 1);
+  Demande_Dessin();
+}
+
+void ChoixElement_Click(int liste, int ligne) {
+  if (liste < 0 || liste > 1 || ligne < 0 || static_cast<size_t>(ligne) >= Scene.Liste_Elements.size())
+    return;
+  const Choix_Element& e = Scene.Liste_Elements[static_cast<size_t>(ligne)];
+  Cameras.Choix_Genre[static_cast<size_t>(liste)] = e.Genre;
+  Cameras.Choix_Numero[static_cast<size_t>(liste)] = e.Index;
+  Cameras.Camera_Cap_Bord = 0;
+  Demande_Dessin();
 }
 
 void Choisit_Mode_Edition() {
@@ -42,36 +70,66 @@ void Choisit_Mode_Vue_Plein_Ecran() {
   ModeVue_Click(0);
 }
 
+namespace {
+
+struct Couleur_Fond {
+  float r, v, b;
+};
+
+// The controls that only serve during a run.
+void Active_Controles_Visu(bool actif) {
+  for (int i = 0; i < 4; ++i) UI().Active("ModeVue(" + std::to_string(i) + ")", actif);
+  UI().Active("RegleVitesse", actif);
+  UI().Active("RegleRecul", actif);
+  UI().Active("ChoixElement(0)", actif);
+  UI().Active("ChoixElement(1)", actif);
+}
+
+}  // namespace
+
 void ModeSaisie_Click(int index) {
   if (index != 0 && index != 1) return;
   // The scene goes over to the new mode, with the ground built for it.
   Change_Mode_Scene(static_cast<int16_t>(index));
+  Couleur_Fond fond{0, 0, 0};
   if (index == 1) {
     if (Prepare_Visualisation() != Depart_Train::Pret) {
       // Refused with its warning: back to editing.
       Choisit_Mode_Edition();
+      UI().Montre_Fenetre("Vue", false);
       return;
     }
-    for (int i = 0; i < 4; ++i) UI().Active("ModeVue(" + std::to_string(i) + ")", true);
+    Active_Controles_Visu(true);
     UI().Valeur("RegleVitesse", 0);
-    UI().Active("RegleVitesse", true);
+    Boucle.RegleVitesse = 0;
     UI().Legende("VitesseRotatif", "0");
-    UI().Active("RegleRecul", true);
+    Cameras.Camera_Inclinaison = Cameras.Camera_Azimut = Cameras.Camera_Cap_Bord = 0;
     for (int k = 0; k < 2; ++k) {
-      const std::string liste = "ChoixElement(" + std::to_string(k) + ")";
-      UI().Active(liste, true);
-      UI().Valeur(liste, 0);
+      UI().Valeur("ChoixElement(" + std::to_string(k) + ")", 0);
+      ChoixElement_Click(k, 0);
     }
+    fond = {0, 0, 0.5f};
   } else {
-    for (int i = 0; i < 4; ++i) UI().Active("ModeVue(" + std::to_string(i) + ")", false);
-    UI().Active("RegleVitesse", false);
-    UI().Active("RegleRecul", false);
-    UI().Active("ChoixElement(0)", false);
-    UI().Active("ChoixElement(1)", false);
+    Active_Controles_Visu(false);
   }
   // The layout is only changed, and changes only undone, while editing.
   MAJ_Menus_Historique();
+  DirectX_Partage().dxScene->SetSceneBackgroundRGB(fond.r, fond.v, fond.b);
+  Demande_Dessin();
   UI().Montre_Fenetre("Vue", false);
+}
+
+void Vue_Unload() { Choisit_Mode_Edition(); }
+
+void MENU_Exporter_Click() {
+  const int P = Langue.Index_Principale;
+  std::string dossier;
+  const std::string nom = Choisit_Fichier(Textes(P + 16), "", "*.png", "", 1, dossier);
+  if (nom.empty()) return;
+  const Image_ARGB image = DirectX_Partage().Lit_Pixels();
+  std::string erreur = image.Vide() ? Textes(P + 17) : Ecrit_PNG(Chemin_Natif(nom), image);
+  if (erreur.empty()) return;
+  UI().Message(Textes(P + 18) + " " + nom + ":\r" + erreur, Boutons::OK, Icone::Critique, "Vorbel");
 }
 
 void MENU_Parametre_Click() { UI().Montre_Fenetre("Parametres", false); }

@@ -13,14 +13,27 @@
 // solid quality of a new device.
 void MENU_Fil_De_Fer_Click();
 extern int16_t Fil_De_Fer_Coche;
+// The speed slider: its value for the running train, shown in VitesseRotatif.
 void RegleVitesse_Change(int valeur);
+// The camera distance slider of mode 1.
+void RegleRecul_Change(int valeur);
+// A camera mode button: the scene is detached and attached again for it, and the
+// element lists and the distance slider show where the mode uses them.
 void ModeVue_Click(int index);
-// The switch between editing (0) and viewing (1): the checks of a run and the state of
-// the controls that only serve during a run.
+// A row chosen in ChoixElement(0) or (1): the element the cameras use.
+void ChoixElement_Click(int liste, int ligne);
+// The switch between editing (0) and viewing (1): the scene and ground for the new
+// mode, the checks of a run (an empty composition or one without a motor is refused
+// with its warning and the switch goes back to editing), the controls that only serve
+// during a run, the cameras' and the speed's start values and the background colour.
 void ModeSaisie_Click(int index);
 // The same as a click on ModeSaisie(0) or ModeVue(0): the button is selected too.
 void Choisit_Mode_Edition();
 void Choisit_Mode_Vue_Plein_Ecran();
+// The view window goes: the program goes back to editing first.
+void Vue_Unload();
+// File > Export picture: the view's last picture, at its size, saved as a PNG file.
+void MENU_Exporter_Click();
 void MENU_Parametre_Click();
 // The train composition: back to editing, the scene released, the composition window
 // modally, and the scene built again for the new train.

@@ -28,7 +28,10 @@ SECTIONS = {
                         "Le réseau a été modifié depuis son dernier enregistrement. "
                         "Enregistrer les modifications ?",
                         "Le réseau ne peut pas recevoir d'élément de plus de ce genre : "
-                        "tous les numéros sont pris."]),
+                        "tous les numéros sont pris.",
+                        "Exporter l'image...", "Exporter l'image",
+                        "Aucune image n'a encore été dessinée.",
+                        "L'image n'a pas pu être enregistrée dans"]),
         ("VUE", ["Vue du réseau", "Raccordement de la voie", "à la voie", "Ecart"]),
         ("EDITION", ["Voies", "Décors", "Valider", "Ajout d'un élément", "Choisissez"]),
         ("SAISIE TRAIN", ["Composition du Zazov", "Relief du sol", "Caténaire",
@@ -51,7 +54,9 @@ SECTIONS = {
                         "Full screen", "Top view", "On board", "Chase", "Undo", "Redo",
                         "The layout has changed since it was last saved. Save the changes?",
                         "The layout cannot take another element of this kind: every number "
-                        "is in use."]),
+                        "is in use.",
+                        "Export picture...", "Export the picture", "No picture has been drawn yet.",
+                        "The picture could not be saved to"]),
         ("VUE", ["Layout view", "Joined track", "to track", "Gap"]),
         ("EDITION", ["Track", "Scenery", "Add", "Add an element", "Choose"]),
         ("SAISIE TRAIN", ["Zazov composition", "Ground relief", "Overhead line",

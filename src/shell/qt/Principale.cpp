@@ -32,6 +32,7 @@
 #include "shell/qt/Parametres.h"
 #include "shell/qt/SaisieTrain.h"
 #include "shell/qt/frmAbout.h"
+#include "view/Boucle.h"
 
 namespace {
 
@@ -91,6 +92,8 @@ void Principale::Construit_Menus() {
   connect(entree(fichier, "MENU_Charger", "Charger"), &QAction::triggered, [] { MENU_Charger(); });
   connect(entree(fichier, "MENU_Enregistrer", "Enregistrer"), &QAction::triggered,
           [] { MENU_Enregistrer(); });
+  connect(entree(fichier, "MENU_Exporter", "Exporter l'image..."), &QAction::triggered,
+          [] { MENU_Exporter_Click(); });
   connect(entree(fichier, "MENU_Visualisation", "Visualisation"), &QAction::triggered,
           [] { MENU_Visualisation_Click(); });
   connect(entree(fichier, "MENU_Parametre", "Paramêtres"), &QAction::triggered,
@@ -236,6 +239,7 @@ void Principale::Construit_Barre() {
   recul->setFixedWidth(110);
   recul->setVisible(false);
   ui_.Enregistre("RegleRecul", recul);
+  connect(recul, &QSlider::valueChanged, [](int v) { RegleRecul_Change(v); });
   h->addWidget(recul);
 
   for (int k = 0; k < 2; ++k) {
@@ -247,6 +251,7 @@ void Principale::Construit_Barre() {
     c->setVisible(false);
     h->addWidget(c);
     ui_.Enregistre(nom, c);
+    connect(c, &QComboBox::activated, [k](int ligne) { ChoixElement_Click(k, ligne); });
   }
   h->addStretch(1);
   barre->addWidget(bande);
@@ -254,26 +259,31 @@ void Principale::Construit_Barre() {
 
 void Principale::Montre_Vue() {
   if (!vue_) {
-    auto* affiche = new QWidget;
-    affiche->setObjectName("Affiche");
-    affiche->setAutoFillBackground(true);
-    QPalette p = affiche->palette();
-    p.setColor(QPalette::Window, Qt::black);
-    affiche->setPalette(p);
-    vue_ = zone_->addSubWindow(affiche, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    affiche_ = new Affiche_Vue;
+    vue_ = zone_->addSubWindow(affiche_, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     vue_->setObjectName("Vue");
     // Until the main loop shows its frame rate there, the caption is the view's text.
     const std::string& titre = Textes(Langue.Index_Vue);
     vue_->setWindowTitle(titre.empty() ? QString("Vue du réseau") : QString::fromStdString(titre));
     vue_->setWindowIcon(windowIcon());
     ui_.Enregistre("Vue", vue_);
-    ui_.Enregistre("Affiche", affiche);
+    ui_.Enregistre("Affiche", affiche_);
+    // The window is made at its first size (416 x 300), which is its first Resize;
+    // the size it is shown at follows.
+    Vue_Resize(false, 416, 300);
     // The top-left corner of the client area, half the screen's width and height.
     QSize ecran = (screen() ? screen()->size() : QSize(1280, 1024)) / 2;
     vue_->setGeometry(0, 0, ecran.width(), ecran.height());
+    // Coming back to the view from another window restarts the loop's own state.
+    connect(zone_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
+      if (w && w == vue_) Boucle_Principale();
+    });
   }
   vue_->show();
   zone_->setActiveSubWindow(vue_);
+  affiche_->setFocus();
+  // The activation of the view runs the loop.
+  Boucle_Principale();
 }
 
 void Principale::Montre_Parametres() {
@@ -327,6 +337,8 @@ void Principale::closeEvent(QCloseEvent* e) {
     e->ignore();
     return;
   }
+  // The view goes first, back to editing; then the program shuts down.
+  if (vue_) Vue_Unload();
   Principale_Unload();
   e->accept();
 }

@@ -6,6 +6,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
+#include "shell/qt/Vue.h"
+
 class Interface_Qt;
 class QMdiArea;
 class QMenu;
@@ -20,6 +22,9 @@ class Principale : public QMainWindow {
   // The view window's context menu.
   QMenu* Menu_Vue() const { return menu_vue_; }
   QMdiSubWindow* Vue() const { return vue_; }
+  // The view's drawing area (none before the view is first shown).
+  Affiche_Vue* Affiche() const { return affiche_; }
+  const Pilote_Boucle& Pilote() const { return pilote_; }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -36,6 +41,8 @@ class Principale : public QMainWindow {
   QMdiArea* zone_ = nullptr;
   QMenu* menu_vue_ = nullptr;
   QPointer<QMdiSubWindow> vue_;
+  QPointer<Affiche_Vue> affiche_;
+  Pilote_Boucle pilote_;
   QPointer<QMdiSubWindow> parametres_;
   QPointer<QMdiSubWindow> inventaire_;
 };

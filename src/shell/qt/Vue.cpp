@@ -1,0 +1,180 @@
+#include "shell/qt/Vue.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <cmath>
+
+#include "base/Etat.h"
+#include "base/Regles.h"
+#include "engine/ClassDirectX.h"
+#include "view/Boucle.h"
+#include "view/Evenements_Affiche.h"
+
+namespace {
+
+Pilote_Boucle* pilote = nullptr;
+
+// Buttons 1 left, 2 right (3 both), 4 middle.
+int16_t Boutons(Qt::MouseButtons b) {
+  int16_t r = 0;
+  if (b & Qt::LeftButton) r |= 1;
+  if (b & Qt::RightButton) r |= 2;
+  if (b & Qt::MiddleButton) r |= 4;
+  return r;
+}
+
+// 1 Shift, 2 Ctrl, 4 Alt.
+int16_t Majuscules(Qt::KeyboardModifiers m) {
+  int16_t r = 0;
+  if (m & Qt::ShiftModifier) r |= 1;
+  if (m & Qt::ControlModifier) r |= 2;
+  if (m & Qt::AltModifier) r |= 4;
+  return r;
+}
+
+// The program's key codes: the arrows 37 to 40, letters and digits as their capitals
+// and digits; 0 for the others.
+int16_t Code_Touche(int touche) {
+  switch (touche) {
+    case Qt::Key_Left:
+      return 37;
+    case Qt::Key_Up:
+      return 38;
+    case Qt::Key_Right:
+      return 39;
+    case Qt::Key_Down:
+      return 40;
+    default:
+      if ((touche >= Qt::Key_A && touche <= Qt::Key_Z) || (touche >= Qt::Key_0 && touche <= Qt::Key_9))
+        return static_cast<int16_t>(touche);
+      return 0;
+  }
+}
+
+}  // namespace
+
+// Drawing area ---------------------------------------------------------------------------
+
+Affiche_Vue::Affiche_Vue(QWidget* parent) : QWidget(parent) {
+  setObjectName("Affiche");
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  Boucle.Affiche = this;
+}
+
+Affiche_Vue::~Affiche_Vue() {
+  if (Boucle.Affiche == this) Boucle.Affiche = nullptr;
+  Oublie_Zone_Partagee(this);
+}
+
+void Affiche_Vue::Affiche(const QImage& image) {
+  image_ = image;
+  update();
+}
+
+int Affiche_Vue::Profondeur_Couleur() const { return depth(); }
+
+void Affiche_Vue::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (image_.isNull())
+    p.fillRect(rect(), Qt::black);
+  else
+    p.drawImage(rect(), image_);
+}
+
+void Affiche_Vue::resizeEvent(QResizeEvent*) {
+  auto* fenetre = qobject_cast<QMdiSubWindow*>(parentWidget());
+  Vue_Resize(fenetre && fenetre->isMinimized(), width(), height());
+}
+
+void Affiche_Vue::mousePressEvent(QMouseEvent* e) {
+  Affiche_MouseDown(Boutons(e->button()), Majuscules(e->modifiers()), float(e->position().x()),
+                    float(e->position().y()));
+}
+
+void Affiche_Vue::mouseMoveEvent(QMouseEvent* e) {
+  Affiche_MouseMove(Boutons(e->buttons()), Majuscules(e->modifiers()), float(e->position().x()),
+                    float(e->position().y()));
+}
+
+void Affiche_Vue::mouseDoubleClickEvent(QMouseEvent*) { Affiche_DblClick(); }
+
+void Affiche_Vue::keyPressEvent(QKeyEvent* e) {
+  if (int16_t code = Code_Touche(e->key())) Affiche_KeyDown(code, Majuscules(e->modifiers()));
+  for (QChar c : e->text())
+    if (c.unicode() >= 32 && c.unicode() < 127) Affiche_KeyPress(static_cast<char>(c.unicode()));
+  e->accept();
+}
+
+// Loop driver ------------------------------------------------------------------------------
+
+Pilote_Boucle::Pilote_Boucle() {
+  pilote = this;
+  Boucle.Reveil = &Pilote_Boucle::Reveil;
+  minuterie_.setSingleShot(true);
+  minuterie_.setTimerType(Qt::PreciseTimer);
+  connect(&minuterie_, &QTimer::timeout, this, [this] { Tour(); });
+  qApp->installEventFilter(this);
+}
+
+Pilote_Boucle::~Pilote_Boucle() {
+  qApp->removeEventFilter(this);
+  if (pilote == this) {
+    pilote = nullptr;
+    Boucle.Reveil = nullptr;
+  }
+}
+
+void Pilote_Boucle::Reveil() {
+  if (pilote) pilote->Planifie();
+}
+
+int32_t Pilote_Boucle::Periode() const {
+  const QScreen* ecran = QGuiApplication::primaryScreen();
+  const double hz = ecran ? ecran->refreshRate() : 60;
+  return hz >= 1 ? std::max(1, static_cast<int>(1000 / hz)) : 16;
+}
+
+void Pilote_Boucle::Planifie() {
+  if (minuterie_.isActive()) return;
+  const int32_t delai = Delai_Tour(Periode());
+  if (delai >= 0) minuterie_.start(delai);
+}
+
+void Pilote_Boucle::Tour() {
+  if (!Est_Vrai(Boucle.Boucle_Active)) return;
+  // A modal window holds the loop; once it is gone the view is drawn again, since the
+  // window may have changed what it shows.
+  if (QApplication::activeModalWidget()) {
+    modal_ = true;
+    minuterie_.start(50);
+    return;
+  }
+  if (modal_) {
+    modal_ = false;
+    Boucle.Dessin_Demande = true;
+  }
+  Tour_Boucle();
+  ++tours_;
+  Planifie();
+}
+
+bool Pilote_Boucle::eventFilter(QObject* o, QEvent* e) {
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+      if (App.Mode_Saisie != 1) Demande_Dessin();
+      break;
+    default:
+      break;
+  }
+  return QObject::eventFilter(o, e);
+}

@@ -1,0 +1,248 @@
+// The view window in the program: start-up ends on the plan with the loop running, an
+// idle program in editing mode draws nothing, the switch to viewing mode with its
+// warnings and controls, the train running at the slider's speed, and the export of
+// the picture.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+#include <QToolButton>
+
+#include "Application_Test.h"
+#include "base/Etat.h"
+#include "config/Catalogues.h"
+#include "config/Textes.h"
+#include "engine/ClassDirectX.h"
+#include "engine/gl/Rendu_GL.h"
+#include "layout/Fichier_Reseau.h"
+#include "layout/Reseau.h"
+#include "scene/Scene.h"
+#include "shell/Demarrage.h"
+#include "shell/Fenetres_Shell.h"
+#include "shell/qt/Application.h"
+#include "shell/qt/Interface_Qt.h"
+#include "shell/qt/Principale.h"
+#include "support/Interface_Test.h"
+#include "train/Train.h"
+#include "view/Boucle.h"
+#include "view/Cameras.h"
+
+namespace {
+
+// Runs the whole start-up with the shipped data folder in English; the scripted user
+// answers the start-up dialog, and every message box is recorded and closed.
+struct Programme {
+  Dossier_Temp d;
+  Interface_Qt ui;
+  std::unique_ptr<Principale> w;
+  QTimer utilisateur;
+  QStringList messages;
+
+  Programme() {
+    Copie_Donnees_Livrees(d);
+    App = Etat_Application{};
+    Langue = Etat_Textes{};
+    Enregistre_Fenetres_Demarrage(ui);
+    w = std::make_unique<Principale>(ui);
+    utilisateur.setInterval(20);
+    QObject::connect(&utilisateur, &QTimer::timeout, [this] {
+      if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        messages << m->text();
+        m->done(QMessageBox::Ok);
+        return;
+      }
+      auto* langues = ui.Controle_De<QListWidget>("ListeLangue");
+      if (!langues || !langues->isVisible() || langues->selectedItems().size()) return;
+      Clique_Entree(langues, Ligne_De(langues, "English"));
+      QTest::mouseClick(ui.Controle_De<QPushButton>("Suivant"), Qt::LeftButton);
+      Clique_Entree(ui.Controle_De<QListWidget>("ListeDriver"), 1);
+      QTest::mouseClick(ui.Controle_De<QPushButton>("Suivant"), Qt::LeftButton);
+      Clique_Entree(ui.Controle_De<QListWidget>("ListeRail"), 0);
+      QTest::mouseClick(ui.Controle_De<QPushButton>("OK"), Qt::LeftButton);
+    });
+    utilisateur.start();
+    Principale_Load();
+    w->showMaximized();
+  }
+  ~Programme() {
+    if (w->isVisible()) w->close();
+    w.reset();
+  }
+  template <class T>
+  T* c(const std::string& nom) {
+    return ui.Controle_De<T>(nom);
+  }
+  void Clique(const std::string& nom) { QTest::mouseClick(c<QAbstractButton>(nom), Qt::LeftButton); }
+  // Lets the event loop run until the condition holds (at most 10 s).
+  bool Attend(const std::function<bool()>& condition) {
+    for (int i = 0; i < 500 && !condition(); ++i) QTest::qWait(20);
+    return condition();
+  }
+};
+
+}  // namespace
+
+TEST(Vue_Qt, LaVueDuDemarrageALaVisu) {
+  Programme p;
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(p.w.get()));
+  // Start-up ends on the empty plan, the loop turning.
+  ASSERT_TRUE(p.w->Vue());
+  EXPECT_TRUE(p.w->Vue()->isVisible());
+  EXPECT_EQ(Boucle.Boucle_Active, VRAI);
+  ASSERT_TRUE(p.Attend([&] { return !p.w->Affiche()->Image().isNull(); })) << "no picture drawn";
+  EXPECT_EQ(Boucle.Largeur_Vue, p.w->Affiche()->width());
+  EXPECT_EQ(Boucle.Hauteur_Vue, p.w->Affiche()->height());
+
+  // Left alone in editing mode, the program draws nothing.
+  QTest::qWait(100);
+  const long repos = p.w->Pilote().Tours();
+  QTest::qWait(400);
+  EXPECT_EQ(p.w->Pilote().Tours(), repos);
+
+  // A sample layout: drawn once loaded.
+  ASSERT_TRUE(Reseau_Charge(".\\Vorbel\\Reseaux\\Ovale.res"));
+  EXPECT_TRUE(p.Attend([&] { return p.w->Pilote().Tours() > repos; }));
+  EXPECT_TRUE(p.c<QPushButton>("ModeSaisie(1)")->isEnabled());
+
+  // Viewing mode: the run's controls enabled and reset, the turns run on.
+  p.Clique("ModeSaisie(1)");
+  EXPECT_TRUE(p.messages.isEmpty()) << p.messages.join("|").toStdString();
+  EXPECT_EQ(App.Mode_Saisie, 1);
+  for (int i = 0; i < 4; ++i)
+    EXPECT_TRUE(p.c<QToolButton>("ModeVue(" + std::to_string(i) + ")")->isEnabled());
+  EXPECT_TRUE(p.c<QSlider>("RegleVitesse")->isEnabled());
+  EXPECT_EQ(p.c<QSlider>("RegleVitesse")->value(), 0);
+  EXPECT_EQ(p.c<QLabel>("VitesseRotatif")->text(), "0");
+  EXPECT_TRUE(p.c<QSlider>("RegleRecul")->isEnabled());
+  for (int k = 0; k < 2; ++k) {
+    auto* liste = p.c<QComboBox>("ChoixElement(" + std::to_string(k) + ")");
+    EXPECT_TRUE(liste->isEnabled());
+    EXPECT_EQ(liste->currentIndex(), 0);
+    EXPECT_EQ(liste->currentText(), "Centre");
+  }
+  EXPECT_EQ(DirectX_Partage().dxScene->GetSceneBackground(), CreateColorRGB(0, 0, 0.5f));
+  const long avant = p.w->Pilote().Tours();
+  QTest::qWait(300);
+  EXPECT_GT(p.w->Pilote().Tours(), avant + 3);
+
+  // The train runs at the slider's speed.
+  const Vehicule tete = Train.Train_Vehicules[0];
+  p.c<QSlider>("RegleVitesse")->setValue(40);
+  EXPECT_EQ(Boucle.RegleVitesse, 40);
+  ASSERT_TRUE(p.Attend([&] {
+    const Vehicule& t = Train.Train_Vehicules[0];
+    return t.Voie != tete.Voie || t.Distance > tete.Distance + 50;
+  }));
+  ASSERT_TRUE(p.Attend([&] { return p.c<QMdiSubWindow>("Vue")->windowTitle().endsWith("fps"); }));
+
+  // The camera buttons show the lists and the slider they use.
+  p.Clique("ModeVue(1)");
+  EXPECT_TRUE(p.c<QComboBox>("ChoixElement(0)")->isVisible());
+  EXPECT_FALSE(p.c<QComboBox>("ChoixElement(1)")->isVisible());
+  EXPECT_TRUE(p.c<QSlider>("RegleRecul")->isVisible());
+  p.Clique("ModeVue(3)");
+  EXPECT_TRUE(p.c<QComboBox>("ChoixElement(1)")->isVisible());
+  EXPECT_FALSE(p.c<QSlider>("RegleRecul")->isVisible());
+  // The first wagon in the first list.
+  auto* liste = p.c<QComboBox>("ChoixElement(0)");
+  ASSERT_GT(liste->count(), 1);
+  liste->activated(1);
+  EXPECT_EQ(Cameras.Choix_Genre[0], Element_Wagon);
+  EXPECT_EQ(Cameras.Choix_Numero[0], 1);
+
+  // Back to editing: the run's controls go off.
+  p.Clique("ModeSaisie(0)");
+  EXPECT_EQ(App.Mode_Saisie, 0);
+  EXPECT_FALSE(p.c<QSlider>("RegleVitesse")->isEnabled());
+  EXPECT_FALSE(p.c<QComboBox>("ChoixElement(0)")->isEnabled());
+  EXPECT_EQ(DirectX_Partage().dxScene->GetSceneBackground(), CreateColorRGB(0, 0, 0));
+}
+
+TEST(Vue_Qt, LesAvertissementsDuPassageEnVisu) {
+  Programme p;
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(p.w.get()));
+  ASSERT_TRUE(Reseau_Charge(".\\Vorbel\\Reseaux\\Ovale.res"));
+  auto compose = [&](std::vector<int16_t> types) {
+    p.Clique("ModeSaisie(0)");
+    Libere_Scene();
+    Reseau.Composition_Train.resize(1);
+    for (int16_t t : types) Reseau.Composition_Train.push_back(WagonTrain{t, {}});
+    Cree_Scene();
+  };
+  const int P = Langue.Index_Principale;
+  int16_t couvert = 0;
+  for (size_t t = 1; t < Catalogues.Catalogue_Wagons.size(); ++t)
+    if (Catalogues.Catalogue_Wagons[t].Code == "COUVERT") couvert = int16_t(t);
+  ASSERT_NE(couvert, 0);
+  struct {
+    std::vector<int16_t> train;
+    int texte;
+  } cas[] = {{{}, P + 7}, {{couvert, couvert}, P + 8}};
+  for (const auto& c : cas) {
+    compose(c.train);
+    p.messages.clear();
+    p.Clique("ModeSaisie(1)");
+    ASSERT_EQ(p.messages.size(), 1) << c.texte;
+    EXPECT_EQ(p.messages[0].toStdString(), Textes(c.texte));
+    EXPECT_EQ(App.Mode_Saisie, 0);
+    EXPECT_TRUE(p.c<QPushButton>("ModeSaisie(0)")->isChecked());
+    EXPECT_FALSE(p.c<QToolButton>("ModeVue(0)")->isEnabled());
+    EXPECT_FALSE(p.c<QSlider>("RegleVitesse")->isEnabled());
+  }
+}
+
+TEST(Vue_Qt, LExportDeLImage) {
+  ASSERT_TRUE(Installe_Rendu_GL()) << "no OpenGL 3.3 context";
+  Dossier_Temp d;
+  Interface_Test ui;
+  Lit_Langue({"[PRINCIPALE]",
+              "1",
+              "2",
+              "3",
+              "4",
+              "5",
+              "6",
+              "7",
+              "8",
+              "9",
+              "10",
+              "11",
+              "12",
+              "13",
+              "14",
+              "15",
+              "Export picture...",
+              "Export the picture",
+              "No picture",
+              "Cannot save to"},
+             Langue);
+  DirectX_Partage().Create_3DRM(nullptr, 64, 48, 1);
+  // Nothing drawn yet.
+  ui.fichiers = {(d.chemin() / "vue.png").string()};
+  MENU_Exporter_Click();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].texte.find("No picture"), std::string::npos);
+  ASSERT_EQ(ui.demandes.size(), 1u);
+  EXPECT_EQ(ui.demandes[0].Titre, "Export the picture");
+  EXPECT_EQ(ui.demandes[0].Mode, 1);
+  // A picture of the background colour, saved at the view's size.
+  DirectX_Partage().dxScene->SetSceneBackgroundRGB(1, 0, 0);
+  DirectX_Partage().Render(0);
+  ui.fichiers = {(d.chemin() / "vue.png").string()};
+  MENU_Exporter_Click();
+  EXPECT_EQ(ui.messages.size(), 1u);
+  QImage im(QString::fromStdString((d.chemin() / "vue.png").string()));
+  ASSERT_EQ(im.size(), QSize(64, 48));
+  EXPECT_EQ(im.pixel(10, 10), qRgb(255, 0, 0));
+  // Cancelled: nothing happens.
+  MENU_Exporter_Click();
+  EXPECT_EQ(ui.messages.size(), 1u);
+  Libere_DirectX_Partage();
+  Langue = Etat_Textes{};
+}
