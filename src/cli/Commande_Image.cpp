@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "base/Etat.h"
@@ -30,6 +31,7 @@
 #include "scene/Scene.h"
 #include "scene/Sol.h"
 #include "scene/Voies_3D.h"
+#include "sound/Son.h"
 #include "train/Train.h"
 #include "view/Boucle.h"
 #include "view/Cameras.h"
@@ -86,6 +88,7 @@ struct Nettoyage {
     Objets_Fixes = Etat_Objets_Fixes{};
     Libere_DirectX_Partage();
     Libere_Rendu_GL();
+    Libere_Son();
     Installe_Interface(nullptr);
   }
 };
@@ -124,6 +127,8 @@ void image() {
   std::vector<ModeleWagon> types_wagons;
   if (!Lit_Wagons(lw, types_wagons)) throw Erreur_Cli{wagons + ": " + lw.Message_Erreur()};
 
+  if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+    throw Erreur_Cli{"no display to draw with: run it under xvfb-run on a machine without one"};
   static int argc = 1;
   static char nom[] = "vorbel-cli";
   static char* argv[] = {nom, nullptr};
@@ -135,8 +140,10 @@ void image() {
     throw Erreur_Cli{
         "no OpenGL 3.3 context: run it where the program runs (under xvfb-run without a display)"};
 
-  // The program's start-up, from the fixed objects to the catalogues' meshes.
+  // The program's start-up, from the fixed objects to the catalogues' meshes; the
+  // train's sounds are mixed into memory, never played.
   App = Etat_Application{};
+  Son.DSound = std::make_unique<ClassDirectSound>(ClassDirectSound::En_Memoire{});
   Charge_Objets_Fixes();
   Cli_Charge_Rail(rail);
   Construit_Voies();

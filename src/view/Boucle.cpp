@@ -1,6 +1,7 @@
 #include "view/Boucle.h"
 
 #include <chrono>
+#include <cstdlib>
 
 #include "base/Etat.h"
 #include "base/Fichiers.h"
@@ -110,7 +111,8 @@ void Place_Sons_Train(int16_t tete_libre) {
   Vecteur devant, haut;
   dx.dxCamera->GetOrientation(dx.dxScene.get(), devant, haut);
   son.dsListener.SetOrientation(devant, haut, Application_3D::Immediate);
-  const float m = static_cast<float>(std::abs(int32_t(Boucle.RegleVitesse)) * 200) / 40.0f;
+  // The sources come nearer as the train goes faster: 0..200 for the slider's 0..40.
+  const auto m = static_cast<float>(static_cast<double>(std::abs(int32_t(Boucle.RegleVitesse)) * 200) / 40);
   for (const Vehicule& v : Train.Train_Vehicules) {
     float volume = Silence;
     if (m != 0 && Est_Vrai(tete_libre)) {
@@ -129,7 +131,7 @@ void Coupe_Sons_Train() {
 
 void Vue_Resize(bool minimise, int largeur, int hauteur) {
   if (minimise) return;
-  ++Boucle.Compte_Redimension;
+  if (Boucle.Compte_Redimension < 32767) ++Boucle.Compte_Redimension;
   if (Boucle.Compte_Redimension == 1) return;
   Boucle.Largeur_Vue = Arrondi16(largeur);
   Boucle.Hauteur_Vue = Arrondi16(hauteur);

@@ -128,8 +128,7 @@ TEST(Vue_Qt, LaVueDuDemarrageALaVisu) {
   }
   EXPECT_EQ(DirectX_Partage().dxScene->GetSceneBackground(), CreateColorRGB(0, 0, 0.5f));
   const long avant = p.w->Pilote().Tours();
-  QTest::qWait(300);
-  EXPECT_GT(p.w->Pilote().Tours(), avant + 3);
+  EXPECT_TRUE(p.Attend([&] { return p.w->Pilote().Tours() > avant + 3; }));
 
   // The train runs at the slider's speed.
   const Vehicule tete = Train.Train_Vehicules[0];
@@ -139,7 +138,12 @@ TEST(Vue_Qt, LaVueDuDemarrageALaVisu) {
     const Vehicule& t = Train.Train_Vehicules[0];
     return t.Voie != tete.Voie || t.Distance > tete.Distance + 50;
   }));
-  ASSERT_TRUE(p.Attend([&] { return p.c<QMdiSubWindow>("Vue")->windowTitle().endsWith("fps"); }));
+  // Every 20 turns the caption shows the frame rate.
+  const QString legende = QString::fromStdString(Textes(Langue.Index_Vue) + ", ");
+  ASSERT_TRUE(p.Attend([&] {
+    const QString t = p.c<QMdiSubWindow>("Vue")->windowTitle();
+    return t.startsWith(legende) && (t.endsWith(" fps") || t.endsWith(" ms"));
+  }));
 
   // The camera buttons show the lists and the slider they use.
   p.Clique("ModeVue(1)");

@@ -196,6 +196,22 @@ void Interface_Qt::Legende(const std::string& c, const std::string& texte) {
     w->setWindowTitle(t);
 }
 
+void Interface_Qt::Pointeur(const std::string& c, Forme_Pointeur forme) {
+  auto* w = qobject_cast<QWidget*>(Controle(c));
+  if (!w) return;
+  switch (forme) {
+    case Forme_Pointeur::Defaut:
+      w->unsetCursor();
+      break;
+    case Forme_Pointeur::Quatre_Fleches:
+      w->setCursor(Qt::SizeAllCursor);
+      break;
+    case Forme_Pointeur::Nord_Sud:
+      w->setCursor(Qt::SizeVerCursor);
+      break;
+  }
+}
+
 void Interface_Qt::Liste(const std::string& c, const std::vector<std::string>& entrees) {
   QObject* o = Controle(c);
   if (!o) return;

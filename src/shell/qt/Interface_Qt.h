@@ -57,6 +57,8 @@ class Interface_Qt final : public Interface_Fenetres {
   // printer.
   Resultat_Impression Imprime(const std::string& document,
                               const std::vector<Ligne_Imprimee>& lignes) override;
+
+  void Pointeur(const std::string& controle, Forme_Pointeur forme) override;
   void Montre_Fenetre(const std::string& fenetre, bool modal) override;
   void Ferme_Fenetre(const std::string& fenetre) override;
   void Traite_Evenements() override;
