@@ -7,6 +7,7 @@
 #include "base/Fichiers.h"
 #include "base/Interface.h"
 #include "base/Regles.h"
+#include "base/Remise_A_Zero.h"
 #include "config/Textes.h"
 #include "engine/ClassDirectX.h"
 #include "layout/Reseau.h"
@@ -52,6 +53,13 @@ void Montre_Frequence() {
 }  // namespace
 
 uint32_t (*Compteur_Ms)() = Compteur_Systeme;
+
+namespace {
+[[maybe_unused]] const bool remise = Enregistre_Remise_A_Zero([] {
+  Boucle = {};
+  Compteur_Ms = Compteur_Systeme;
+});
+}  // namespace
 
 void Boucle_Principale() {
   Boucle.Boucle_Active = VRAI;

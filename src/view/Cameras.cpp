@@ -5,6 +5,7 @@
 
 #include "base/Etat.h"
 #include "base/Regles.h"
+#include "base/Remise_A_Zero.h"
 #include "config/Catalogues.h"
 #include "engine/ClassDirectX.h"
 #include "layout/Reseau.h"
@@ -14,6 +15,8 @@
 Etat_Cameras Cameras;
 
 namespace {
+
+[[maybe_unused]] const bool remise = Enregistre_Remise_A_Zero([] { Cameras = {}; });
 
 const Vecteur Bas{0, -1, 0}, Haut{0, 1, 0}, Devant{0, 0, 1};
 

@@ -19,8 +19,6 @@
 #include "view/Cameras.h"
 #include "view/Selection.h"
 
-Etat_Selection Selection;
-
 namespace {
 
 const Vecteur Haut{0, 1, 0}, Devant{0, 0, 1};

@@ -23,6 +23,9 @@
 #include "track/Catalogue_Voies.h"
 #include "train/Saisie_Train.h"
 #include "train/Train.h"
+#include "view/Boucle.h"
+#include "view/Cameras.h"
+#include "view/Selection.h"
 
 namespace {
 
@@ -37,6 +40,7 @@ class Fabrique_Vide : public Fabrique_Rendu {
 };
 
 double Heure_Fixe() { return 12; }
+uint32_t Compteur_Fixe() { return 12; }
 
 }  // namespace
 
@@ -69,6 +73,11 @@ TEST(Remise_A_Zero, ToutLeProgrammeRepartDuDebut) {
   Heure_Secondes = Heure_Fixe;
   Inventaire_Etat.Lignes = {"Size:160x160 mm"};
   Saisie_Train.Wagon_Affiche = 3;
+  Boucle.Boucle_Active = VRAI;
+  Boucle.Compte_Redimension = 3;
+  Compteur_Ms = Compteur_Fixe;
+  Cameras.Camera_Azimut = 90;
+  Selection.Selection_Vue[0].Genre = "Voie";
 
   Remet_Tout_A_Zero();
 
@@ -98,5 +107,10 @@ TEST(Remise_A_Zero, ToutLeProgrammeRepartDuDebut) {
   EXPECT_NE(Heure_Secondes, &Heure_Fixe);
   EXPECT_TRUE(Inventaire_Etat.Lignes.empty());
   EXPECT_EQ(Saisie_Train.Wagon_Affiche, 0);
+  EXPECT_EQ(Boucle.Boucle_Active, FAUX);
+  EXPECT_EQ(Boucle.Compte_Redimension, 0);
+  EXPECT_NE(Compteur_Ms, &Compteur_Fixe);
+  EXPECT_EQ(Cameras.Camera_Azimut, 0);
+  EXPECT_EQ(Selection.Selection_Vue[0].Genre, "");
   Remet_Tout_A_Zero();
 }

@@ -13,6 +13,7 @@
 #include "scene/Scene.h"
 #include "scene/Sol.h"
 #include "sound/Son.h"
+#include "support/Etat_Neuf.h"
 #include "support/Interface_Test.h"
 #include "track/Catalogue_Voies.h"
 #include "train/Train.h"
@@ -34,31 +35,11 @@ struct Horloge_Test {
 class Fixture_Vue : public ::testing::Test {
  protected:
   void SetUp() override {
-    App = Etat_Application{};
-    Boucle = Etat_Boucle{};
-    Cameras = Etat_Cameras{};
-    Selection = Etat_Selection{};
-    Langue = Etat_Textes{};
-    Reseau = Etat_Reseau{};
-    Train = Etat_Train{};
-    Scene = Etat_Scene{};
-    Sol = Etat_Sol{};
-    Rails = Etat_Rails{};
-    Catalogues = Etat_Catalogues{};
-    horloge_ = Compteur_Ms;
     Compteur_Ms = Horloge_Test::Lit;
     Horloge_Test::Maintenant = 1000;
     Horloge_Test::Pas = 0;
     Son.DSound = std::make_unique<ClassDirectSound>(ClassDirectSound::En_Memoire{});
     DirectX_Partage().Create_3DRM(nullptr, 640, 480, 1);
-  }
-  void TearDown() override {
-    Compteur_Ms = horloge_;
-    Scene = Etat_Scene{};
-    Libere_DirectX_Partage();
-    Libere_Son();
-    App = Etat_Application{};
-    Boucle = Etat_Boucle{};
   }
 
   ClassDirectX& dx() { return DirectX_Partage(); }
@@ -75,10 +56,8 @@ class Fixture_Vue : public ::testing::Test {
     return h;
   }
 
+  Etat_Neuf neuf;
   Interface_Test ui;
-
- private:
-  uint32_t (*horloge_)() = nullptr;
 };
 
 #define EXPECT_VECTEUR(v, ex, ey, ez)    \

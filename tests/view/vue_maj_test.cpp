@@ -60,10 +60,9 @@ class Vue_MAJ_Test : public Fixture_Vue {
     for (auto& m : Objets_Fixes.Mesh_Selection) m = std::make_shared<MeshBuilder>();
   }
   void TearDown() override {
-    Objets_Fixes = Etat_Objets_Fixes{};
+    // The rendering contexts go before the renderer they were made with.
     Libere_DirectX_Partage();
     Installe_Fabrique_Rendu(nullptr);
-    Fixture_Vue::TearDown();
   }
 
   // Frames for every placed piece as the scene assembly makes them: frame 0 in the

@@ -28,6 +28,7 @@
 #include "shell/qt/Application.h"
 #include "shell/qt/Interface_Qt.h"
 #include "shell/qt/Principale.h"
+#include "support/Etat_Neuf.h"
 #include "support/Interface_Test.h"
 #include "train/Train.h"
 #include "view/Boucle.h"
@@ -38,6 +39,7 @@ namespace {
 // Runs the whole start-up with the shipped data folder in English; the scripted user
 // answers the start-up dialog, and every message box is recorded and closed.
 struct Programme {
+  Etat_Neuf neuf;
   Dossier_Temp d;
   Interface_Qt ui;
   std::unique_ptr<Principale> w;
@@ -45,9 +47,9 @@ struct Programme {
   QStringList messages;
 
   Programme() {
+    // As the program does once its application exists.
+    Installe_Rendu_GL();
     Copie_Donnees_Livrees(d);
-    App = Etat_Application{};
-    Langue = Etat_Textes{};
     Enregistre_Fenetres_Demarrage(ui);
     w = std::make_unique<Principale>(ui);
     utilisateur.setInterval(20);
@@ -202,6 +204,7 @@ TEST(Vue_Qt, LesAvertissementsDuPassageEnVisu) {
 }
 
 TEST(Vue_Qt, LExportDeLImage) {
+  Etat_Neuf neuf;
   ASSERT_TRUE(Installe_Rendu_GL()) << "no OpenGL 3.3 context";
   Dossier_Temp d;
   Interface_Test ui;
@@ -247,6 +250,4 @@ TEST(Vue_Qt, LExportDeLImage) {
   // Cancelled: nothing happens.
   MENU_Exporter_Click();
   EXPECT_EQ(ui.messages.size(), 1u);
-  Libere_DirectX_Partage();
-  Langue = Etat_Textes{};
 }
