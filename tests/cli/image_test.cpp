@@ -45,9 +45,12 @@ TEST(Image, LePlanDeLOvale) {
   EXPECT_GT(j["triangles"].get<int>(), 0);
   QImage im(QString::fromStdString(cli.png));
   ASSERT_EQ(im.size(), QSize(400, 300));
-  // The editing ground inside the oval, and the track of both straights on the
-  // vertical line through its centre.
-  EXPECT_TRUE(Vert_Du_Plan(im.pixel(200, 150))) << std::hex << im.pixel(200, 150);
+  // The editing ground inside the oval (its trees aside), and the track of both
+  // straights on the vertical line through its centre.
+  int sol = 0, total = 0;
+  for (int y = 60; y < 240; y += 4)
+    for (int x = 150; x < 250; x += 4, ++total) sol += Vert_Du_Plan(im.pixel(x, y));
+  EXPECT_GT(sol, total * 8 / 10) << sol << " of " << total;
   int voie_haut = 0, voie_bas = 0;
   for (int y = 0; y < 300; ++y) {
     if (Vert_Du_Plan(im.pixel(200, y)) || qGray(im.pixel(200, y)) < 10) continue;
