@@ -124,12 +124,12 @@ void Vue_Unload() { Choisit_Mode_Edition(); }
 void MENU_Exporter_Click() {
   const int P = Langue.Index_Principale;
   std::string dossier;
-  const std::string nom = Choisit_Fichier(Textes(P + 16), "", "*.png", "", 1, dossier);
+  const std::string nom = Choisit_Fichier(Textes(P + 20), "", "*.png", "", 1, dossier);
   if (nom.empty()) return;
   const Image_ARGB image = DirectX_Partage().Lit_Pixels();
-  std::string erreur = image.Vide() ? Textes(P + 17) : Ecrit_PNG(Chemin_Natif(nom), image);
+  std::string erreur = image.Vide() ? Textes(P + 21) : Ecrit_PNG(Chemin_Natif(nom), image);
   if (erreur.empty()) return;
-  UI().Message(Textes(P + 18) + " " + nom + ":\r" + erreur, Boutons::OK, Icone::Critique, "Vorbel");
+  UI().Message(Textes(P + 22) + " " + nom + ":\r" + erreur, Boutons::OK, Icone::Critique, "Vorbel");
 }
 
 void MENU_Parametre_Click() { UI().Montre_Fenetre("Parametres", false); }

@@ -3,9 +3,9 @@
 #include "base/Etat.h"
 #include "base/Regles.h"
 #include "engine/ClassDirectX.h"
+#include "layout/Selection_Vue.h"
 #include "view/Boucle.h"
 #include "view/Cameras.h"
-#include "view/Selection.h"
 
 Vecteur Point_Sous_Pixel(int16_t x, int16_t y) {
   const auto& v = DirectX_Partage().dxViewport;
@@ -15,7 +15,7 @@ Vecteur Point_Sous_Pixel(int16_t x, int16_t y) {
 
 void Affiche_MouseMove(int16_t bouton, int16_t shift, float x, float y) {
   (void)shift;
-  Etat_Selection& s = Selection;
+  Etat_Selection& s = Souris;
   s.Souris_X_Avant = s.Souris_X;
   s.Souris_Y_Avant = s.Souris_Y;
   s.Souris_X = Arrondi16(x);

@@ -1,7 +1,7 @@
 // The mouse and keys of the view's drawing area Affiche, as the window hands them
 // over: buttons 1 left, 2 right, 3 both; shift 1 Shift, 2 Ctrl, 4 Alt, added; positions
 // in pixels of the drawing area; key codes 37 to 40 for the arrows. Each handler keeps
-// the mouse state of Selection, lets the cameras follow the arrows and the drags, and
+// the mouse state of Souris (layout/Selection_Vue.h), lets the cameras follow the arrows and the drags, and
 // asks for a new picture when something shown has changed.
 #pragma once
 

@@ -12,12 +12,12 @@
 #include "engine/Moteur.h"
 #include "layout/Placement.h"
 #include "layout/Reseau.h"
+#include "layout/Selection_Vue.h"
 #include "scene/Objets_Fixes.h"
 #include "scene/Scene.h"
 #include "track/Catalogue_Voies.h"
 #include "train/Train.h"
 #include "view/Cameras.h"
-#include "view/Selection.h"
 
 namespace {
 
@@ -155,7 +155,7 @@ std::shared_ptr<MeshBuilder> Surbrillance(const Boite& B, float y, uint32_t coul
 void Hange_Extras_Edition(Extras& x) {
   const auto& marques = Scene.Frames_Selection;
   for (size_t s = 0; s < 2; ++s) {
-    const Element_Selection& e = Selection.Selection_Vue[s];
+    const Element_Selection& e = Souris.Selection_Vue[s];
     if (e.Genre != "Voie" || e.Couleur < 1 || e.Couleur > 3 || !marques[s]) continue;
     if (!Dans(Scene.Frames_Voies, e.Numero) || !Dans(Reseau.Reseau_Voies, e.Numero)) continue;
     if (e.Bout < 0 || e.Bout > 3) continue;
@@ -168,7 +168,7 @@ void Hange_Extras_Edition(Extras& x) {
     marques[s]->SetPosition(piece.get(), b.x, 0, b.z);
     marques[s]->SetOrientation(piece.get(), T.Bout_Direction[size_t(e.Bout)], Haut);
   }
-  const Element_Selection& e = Selection.Selection_Vue[0];
+  const Element_Selection& e = Souris.Selection_Vue[0];
   Frame* parent = nullptr;
   std::shared_ptr<MeshBuilder> lueur;
   if (e.Genre == "Voie" && Dans(Scene.Frames_Voies, e.Numero) && Dans(Reseau.Reseau_Voies, e.Numero)) {

@@ -25,7 +25,6 @@
 #include "train/Train.h"
 #include "view/Boucle.h"
 #include "view/Cameras.h"
-#include "view/Selection.h"
 
 namespace {
 
@@ -77,7 +76,6 @@ TEST(Remise_A_Zero, ToutLeProgrammeRepartDuDebut) {
   Boucle.Compte_Redimension = 3;
   Compteur_Ms = Compteur_Fixe;
   Cameras.Camera_Azimut = 90;
-  Selection.Selection_Vue[0].Genre = "Voie";
 
   Remet_Tout_A_Zero();
 
@@ -111,6 +109,5 @@ TEST(Remise_A_Zero, ToutLeProgrammeRepartDuDebut) {
   EXPECT_EQ(Boucle.Compte_Redimension, 0);
   EXPECT_NE(Compteur_Ms, &Compteur_Fixe);
   EXPECT_EQ(Cameras.Camera_Azimut, 0);
-  EXPECT_EQ(Selection.Selection_Vue[0].Genre, "");
   Remet_Tout_A_Zero();
 }

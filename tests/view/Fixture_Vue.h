@@ -10,6 +10,7 @@
 #include "config/Textes.h"
 #include "engine/ClassDirectX.h"
 #include "layout/Reseau.h"
+#include "layout/Selection_Vue.h"
 #include "scene/Scene.h"
 #include "scene/Sol.h"
 #include "sound/Son.h"
@@ -19,7 +20,6 @@
 #include "train/Train.h"
 #include "view/Boucle.h"
 #include "view/Cameras.h"
-#include "view/Selection.h"
 
 struct Horloge_Test {
   // The counter's value; every reading moves it on by Pas.

@@ -195,8 +195,8 @@ TEST_F(Vue_MAJ_Test, LesMarquesDeLEditionPourUneImageSeulement) {
   Reseau.Voie_Origine = 1;
   Calcule_Reseau();
   Frames_Des_Pieces();
-  Selection.Selection_Vue[0] = {"Voie", 1, 1, 2};
-  Selection.Selection_Vue[1] = {"Voie", 1, 0, 3};
+  Souris.Selection_Vue[0] = {"Voie", 1, 1, 2};
+  Souris.Selection_Vue[1] = {"Voie", 1, 0, 3};
   auto& m = Scene.Frames_Selection;
   const auto& piece = Scene.Frames_Voies[1][Frame_Voie_Mesh];
   int images = 0;
@@ -220,7 +220,7 @@ TEST_F(Vue_MAJ_Test, LesMarquesDeLEditionPourUneImageSeulement) {
   for (size_t s = 0; s < 3; ++s) EXPECT_TRUE(m[s]->GetVisuals().empty()) << s;
 
   // Nothing under the mouse and no end held: nothing hung.
-  Selection = Etat_Selection{};
+  Souris = Etat_Selection{};
   fabrique.pendant = [&](const Frame&) { EXPECT_TRUE(piece->GetChildren().empty()); };
   Vue_MAJ();
 }
