@@ -165,6 +165,7 @@ BENCHMARK_CAPTURE(BM_Relief_Exemple, Gare, "Gare")->Arg(1)->Unit(benchmark::kMil
 BENCHMARK_CAPTURE(BM_Relief_Exemple, Triage, "Triage")->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Relief_Exemple, Huit, "Huit")->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Relief_Exemple, Grand, "Grand")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Relief_Exemple, Region, "Region")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Relief_4m_2m5)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Cree_Scene_2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Retouche_2000)->Unit(benchmark::kMillisecond);
