@@ -26,7 +26,7 @@ uint32_t Compteur_Systeme() {
 
 constexpr float Silence = -10000;
 
-// Step 1: the train moves by the slider's value times the frame time, at most
+// The train moves by the slider's value times the frame time, at most
 // Duree_Image_Max of it: v layout units per 100 ms.
 void Avance_Du_Tour() {
   const int32_t duree = Boucle.Duree_Image < Duree_Image_Max ? Boucle.Duree_Image : Duree_Image_Max;
@@ -35,7 +35,7 @@ void Avance_Du_Tour() {
   Boucle.Tete_Libre = Avance_Train(d);
 }
 
-// Step 4: the frame time, on the wrapping millisecond counter.
+// The frame time, on the wrapping millisecond counter.
 void Mesure_Duree() {
   const uint32_t maintenant = Compteur_Ms();
   Boucle.Duree_Image = static_cast<int32_t>(maintenant - Boucle.Horodatage);
@@ -43,7 +43,7 @@ void Mesure_Duree() {
   if (Boucle.Duree_Image == 0) Boucle.Duree_Image = 1;
 }
 
-// Step 5: the frame rate in the caption every 20 turns.
+// The frame rate in the caption every 20 turns.
 void Montre_Frequence() {
   if (++Boucle.Compteur_Tours < 20) return;
   Boucle.Compteur_Tours = 0;
