@@ -1,6 +1,7 @@
 #include "view/Cameras.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "base/Etat.h"
@@ -262,6 +263,15 @@ bool Glisse_Camera_Visu(int16_t bouton, int dx, int dy) {
     default:
       return false;
   }
+}
+
+bool Roulette_Camera_Plan(int crans) {
+  double champ = App.Plan_Champ;
+  for (int i = 0; i < std::abs(crans); ++i) champ = crans > 0 ? champ * 0.9 : champ / 0.9;
+  const int16_t nouveau = static_cast<int16_t>(std::clamp<int32_t>(Arrondi32(champ), 50, 1500));
+  const bool change = nouveau != App.Plan_Champ;
+  App.Plan_Champ = nouveau;
+  return change;
 }
 
 bool Glisse_Camera_Plan(int16_t bouton, Vecteur avant, Vecteur apres, int dy) {

@@ -52,3 +52,7 @@ bool Glisse_Camera_Visu(int16_t bouton, int dx, int dy);
 // mouse (avant and apres, the world points under the previous and the current
 // position, scene units), both buttons zoom (dy in pixels). True when the plan moved.
 bool Glisse_Camera_Plan(int16_t bouton, Vecteur avant, Vecteur apres, int dy);
+// The mouse wheel while editing: each notch away from the user shows the plan a tenth
+// closer, each notch towards the user a tenth further, within the same field limits as
+// the zoom of both buttons. True when the plan changed.
+bool Roulette_Camera_Plan(int crans);

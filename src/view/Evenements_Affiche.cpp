@@ -1,11 +1,38 @@
 #include "view/Evenements_Affiche.h"
 
 #include "base/Etat.h"
+#include "base/Interface.h"
 #include "base/Regles.h"
 #include "engine/ClassDirectX.h"
+#include "layout/Edition_Reseau.h"
 #include "layout/Selection_Vue.h"
 #include "view/Boucle.h"
 #include "view/Cameras.h"
+
+namespace {
+
+bool edition() { return App.Mode_Saisie == 0; }
+
+// What the picture shows of the selection: the markers follow these.
+struct Marques {
+  std::string g0, g1;
+  int16_t n0, b0, n1, b1;
+  int32_t c0, c1;
+  bool operator==(const Marques&) const = default;
+};
+Marques marques() {
+  const auto& s = Souris.Selection_Vue;
+  return {s[0].Genre, s[1].Genre, s[0].Numero, s[0].Bout, s[1].Numero, s[1].Bout, s[0].Couleur, s[1].Couleur};
+}
+
+// The speed slider moved by the keyboard, as if the user had moved it.
+void vitesse(int16_t v) {
+  Boucle.RegleVitesse = v;
+  UI().Valeur("RegleVitesse", v);
+  UI().Legende("VitesseRotatif", CStr(v));
+}
+
+}  // namespace
 
 Vecteur Point_Sous_Pixel(int16_t x, int16_t y) {
   const auto& v = DirectX_Partage().dxViewport;
@@ -13,8 +40,22 @@ Vecteur Point_Sous_Pixel(int16_t x, int16_t y) {
   return v->InverseTransform({float(x), float(y), 0, 1});
 }
 
+void Selection(int16_t) {
+  const auto& v = DirectX_Partage().dxViewport;
+  if (!v) return;
+  const auto touches = v->Pick(Souris.Souris_X, Souris.Souris_Y);
+  if (touches.empty() || touches.front().frames.empty()) {
+    Applique_Selection(false);
+    return;
+  }
+  const Frame& f = *touches.front().frames.back();
+  Applique_Selection(true, f.GetName(), static_cast<int16_t>(f.GetAppData()));
+}
+
 void Affiche_MouseMove(int16_t bouton, int16_t shift, float x, float y) {
-  (void)shift;
+  const Marques avant = marques();
+  // While editing, the selection first, still at the position of the previous move.
+  if (edition()) Selection(shift);
   Etat_Selection& s = Souris;
   s.Souris_X_Avant = s.Souris_X;
   s.Souris_Y_Avant = s.Souris_Y;
@@ -24,21 +65,51 @@ void Affiche_MouseMove(int16_t bouton, int16_t shift, float x, float y) {
   s.Souris_Point = Point_Sous_Pixel(s.Souris_X, s.Souris_Y);
   s.Souris_Point_Avant = Point_Sous_Pixel(s.Souris_X_Avant, s.Souris_Y_Avant);
   bool change;
-  if (App.Mode_Saisie == 1)
+  if (!edition()) {
     change = Glisse_Camera_Visu(bouton, s.Souris_X - s.Souris_X_Avant, s.Souris_Y - s.Souris_Y_Avant);
-  else
+  } else if (bouton == 1) {
+    // The element under the mouse follows it.
+    const std::string& g = s.Selection_Vue[0].Genre;
+    const bool element = g == "Voie" || g == "Decor";
+    UI().Pointeur("Affiche", element ? Forme_Pointeur::Quatre_Fleches : Forme_Pointeur::Defaut);
+    if (element) Glisse_Selection(shift);
+    change = element;
+  } else {
+    // No button: a drag whose release the view did not see ends here.
+    if (bouton == 0) Fin_Glissement();
     change = Glisse_Camera_Plan(bouton, s.Souris_Point_Avant, s.Souris_Point, s.Souris_Y - s.Souris_Y_Avant);
-  if (change) Demande_Dessin();
+  }
+  if (change || !(marques() == avant)) Demande_Dessin();
 }
 
-void Affiche_MouseDown(int16_t bouton, int16_t shift, float x, float y) {
-  (void)bouton, (void)shift, (void)x, (void)y;
+void Affiche_MouseDown(int16_t bouton, int16_t shift, float, float) {
+  // The pick at the position of the last move.
+  Selection(shift);
+  Souris_Clic(bouton);
+  Demande_Dessin();
 }
 
-void Affiche_DblClick() {}
+void Affiche_MouseUp(int16_t, int16_t, float, float) { Fin_Glissement(); }
+
+void Affiche_DblClick() {
+  if (Prepare_Menu_Vue()) UI().Montre_Fenetre("MENU_Vue", true);
+}
 
 void Affiche_KeyDown(int16_t touche, int16_t shift) {
+  if (touche == 46 && edition()) {
+    VUE_Supprime();
+    Demande_Dessin();
+    return;
+  }
   if (Touche_Camera(touche, shift)) Demande_Dessin();
 }
 
-void Affiche_KeyPress(char caractere) { (void)caractere; }
+void Affiche_KeyPress(char caractere) {
+  if (edition()) return;
+  if (caractere == '+' && Boucle.RegleVitesse < 40) vitesse(static_cast<int16_t>(Boucle.RegleVitesse + 1));
+  if (caractere == '-' && Boucle.RegleVitesse > -40) vitesse(static_cast<int16_t>(Boucle.RegleVitesse - 1));
+}
+
+void Affiche_Roulette(int crans) {
+  if (edition() && Roulette_Camera_Plan(crans)) Demande_Dessin();
+}

@@ -1,8 +1,9 @@
 // The mouse and keys of the view's drawing area Affiche, as the window hands them
 // over: buttons 1 left, 2 right, 3 both; shift 1 Shift, 2 Ctrl, 4 Alt, added; positions
-// in pixels of the drawing area; key codes 37 to 40 for the arrows. Each handler keeps
-// the mouse state of Souris (layout/Selection_Vue.h), lets the cameras follow the arrows and the drags, and
-// asks for a new picture when something shown has changed.
+// in pixels of the drawing area; key codes 37 to 40 for the arrows and 46 for Delete.
+// The handlers keep the mouse state of Souris (layout/Selection_Vue.h), pick what lies
+// under the mouse, run the editing gestures and the cameras, and ask for a new picture
+// when something shown has changed.
 #pragma once
 
 #include <cstdint>
@@ -11,9 +12,19 @@
 
 void Affiche_MouseMove(int16_t bouton, int16_t shift, float x, float y);
 void Affiche_MouseDown(int16_t bouton, int16_t shift, float x, float y);
+// The buttons are let go: a drag ends (it was one undo step).
+void Affiche_MouseUp(int16_t bouton, int16_t shift, float x, float y);
 void Affiche_DblClick();
 void Affiche_KeyDown(int16_t touche, int16_t shift);
 void Affiche_KeyPress(char caractere);
+// The mouse wheel while editing zooms the plan, within the plan's field limits; crans
+// counts the notches, positive away from the user (closer).
+void Affiche_Roulette(int crans);
+
+// The pick: what lies under (Souris_X, Souris_Y) in the shared context's viewport, the
+// frame holding the first face hit giving the kind and index of entry 0 of the
+// selection (layout/Selection_Vue.h, Applique_Selection); shift is not used.
+void Selection(int16_t shift);
 
 // The world point (scene units) under a pixel of the drawing area, on the camera's
 // front plane: in the plan camera of editing mode its x and z are the point of the

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,6 +24,7 @@
 #include "layout/Edition_Reseau.h"
 #include "layout/Fichier_Reseau.h"
 #include "layout/Historique.h"
+#include "layout/Selection_Vue.h"
 #include "shell/Demarrage.h"
 #include "shell/Fenetres_Shell.h"
 #include "shell/qt/Edition.h"
@@ -59,6 +61,11 @@ Principale::Principale(Interface_Qt& ui, QWidget* parent) : QMainWindow(parent),
   ui_.Enregistre_Fenetre("Edition", [this](bool) {
     Edition e(ui_, this);
     e.exec();
+  });
+  // The view's context menu, where the mouse last was in the drawing area.
+  ui_.Enregistre_Fenetre("MENU_Vue", [this](bool) {
+    const QPoint ici(Souris.Souris_X, Souris.Souris_Y);
+    menu_vue_->exec(affiche_ ? affiche_->mapToGlobal(ici) : QCursor::pos());
   });
   ui_.Enregistre_Fenetre("frmAbout", [this](bool) {
     frmAbout a(ui_, windowIcon(), this);

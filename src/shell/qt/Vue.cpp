@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWheelEvent>
 #include <cmath>
 
 #include "base/Etat.h"
@@ -48,6 +49,8 @@ int16_t Code_Touche(int touche) {
       return 39;
     case Qt::Key_Down:
       return 40;
+    case Qt::Key_Delete:
+      return 46;
     default:
       if ((touche >= Qt::Key_A && touche <= Qt::Key_Z) || (touche >= Qt::Key_0 && touche <= Qt::Key_9))
         return static_cast<int16_t>(touche);
@@ -95,6 +98,20 @@ void Affiche_Vue::resizeEvent(QResizeEvent*) {
 void Affiche_Vue::mousePressEvent(QMouseEvent* e) {
   Affiche_MouseDown(Boutons(e->button()), Majuscules(e->modifiers()), float(e->position().x()),
                     float(e->position().y()));
+}
+
+void Affiche_Vue::mouseReleaseEvent(QMouseEvent* e) {
+  Affiche_MouseUp(Boutons(e->button()), Majuscules(e->modifiers()), float(e->position().x()),
+                  float(e->position().y()));
+}
+
+void Affiche_Vue::wheelEvent(QWheelEvent* e) {
+  // Notches of 120 eighths of a degree; a fine-stepped wheel adds up to whole notches.
+  roulette_ += e->angleDelta().y();
+  const int crans = roulette_ / 120;
+  roulette_ -= crans * 120;
+  if (crans != 0) Affiche_Roulette(crans);
+  e->accept();
 }
 
 void Affiche_Vue::mouseMoveEvent(QMouseEvent* e) {

@@ -32,12 +32,15 @@ class Affiche_Vue : public QWidget, public Surface_Dessin {
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
   QImage image_;
+  int roulette_ = 0;  // wheel movement short of a notch
 };
 
 class Pilote_Boucle : public QObject {
