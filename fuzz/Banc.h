@@ -32,23 +32,12 @@ std::string Ecrit_Entree(const std::string& relatif, const uint8_t* donnees, siz
 // first button, except Retry/Cancel, which is answered Cancel; ending the program
 // throws Fin_Programme, which the harness catches as the program's end.
 struct Fin_Programme {};
-class Interface_Banc : public Interface_Fenetres {
+class Interface_Banc : public Interface_Silencieuse {
  public:
   int messages = 0;
   std::string dernier;  // the last message's text
 
   Reponse Message(const std::string& texte, Boutons boutons, Icone, const std::string&) override;
-  std::string Dialogue_Fichier(const Demande_Fichier&) override { return {}; }
-  bool Boite_Saisie(const std::string&, const std::string&, const std::string&, std::string& r) override {
-    r.clear();
-    return false;
-  }
-  void Active(const std::string&, bool) override {}
-  void Visible(const std::string&, bool) override {}
-  void Coche(const std::string&, bool) override {}
-  void Valeur(const std::string&, int) override {}
-  void Legende(const std::string&, const std::string&) override {}
-  void Traite_Evenements() override {}
   [[noreturn]] void Termine() override { throw Fin_Programme{}; }
 };
 

@@ -82,6 +82,27 @@ class Interface_Fenetres {
   [[noreturn]] virtual void Termine() = 0;
 };
 
+// An interface with nothing to show: every message answered with its first button
+// (Retry/Cancel with Cancel), no file chosen, no input given, controls ignored, and
+// the program ended by exiting. Programs without windows derive from it.
+class Interface_Silencieuse : public Interface_Fenetres {
+ public:
+  Reponse Message(const std::string& texte, Boutons boutons, Icone icone, const std::string& titre) override;
+  std::string Dialogue_Fichier(const Demande_Fichier&) override { return {}; }
+  bool Boite_Saisie(const std::string&, const std::string&, const std::string&,
+                    std::string& reponse) override {
+    reponse.clear();
+    return false;
+  }
+  void Active(const std::string&, bool) override {}
+  void Visible(const std::string&, bool) override {}
+  void Coche(const std::string&, bool) override {}
+  void Valeur(const std::string&, int) override {}
+  void Legende(const std::string&, const std::string&) override {}
+  void Traite_Evenements() override {}
+  [[noreturn]] void Termine() override;
+};
+
 // The program-wide interface; a silent one (every message answered with its first
 // button, no file chosen, controls ignored) until another is installed.
 Interface_Fenetres& UI();

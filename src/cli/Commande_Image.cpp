@@ -47,7 +47,7 @@ CLI::Option* option_distance = nullptr;
 
 // The windowing interface of the command: every message is kept (a missing file is
 // given up at once), and the first one ends the command.
-class Interface_Cli : public Interface_Fenetres {
+class Interface_Cli : public Interface_Silencieuse {
  public:
   std::vector<std::string> messages;
   Reponse Message(const std::string& texte, Boutons b, Icone, const std::string&) override {
@@ -59,16 +59,6 @@ class Interface_Cli : public Interface_Fenetres {
            : b == Boutons::Oui_Non         ? Reponse::Non
                                            : Reponse::OK;
   }
-  std::string Dialogue_Fichier(const Demande_Fichier&) override { return {}; }
-  bool Boite_Saisie(const std::string&, const std::string&, const std::string&, std::string&) override {
-    return false;
-  }
-  void Active(const std::string&, bool) override {}
-  void Visible(const std::string&, bool) override {}
-  void Coche(const std::string&, bool) override {}
-  void Valeur(const std::string&, int) override {}
-  void Legende(const std::string&, const std::string&) override {}
-  void Traite_Evenements() override {}
   [[noreturn]] void Termine() override {
     throw Erreur_Cli{messages.empty() ? "a file is missing" : messages.back()};
   }

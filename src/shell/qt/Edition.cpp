@@ -17,25 +17,6 @@ QRect Place(int x, int y, int l, int h) { return QRect(x / 12, y / 12, l / 12, h
 
 }  // namespace
 
-Apercu_Edition::Apercu_Edition(QWidget* parent) : QWidget(parent) {
-  setObjectName("VueVoie");
-  setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void Apercu_Edition::Affiche(const QImage& image) {
-  image_ = image;
-  update();
-}
-
-void Apercu_Edition::paintEvent(QPaintEvent*) {
-  // The picture is kept: uncovering the window shows it again as it was drawn.
-  QPainter p(this);
-  if (image_.isNull())
-    p.fillRect(rect(), Qt::black);
-  else
-    p.drawImage(rect(), image_);
-}
-
 Edition::Edition(Interface_Qt& ui, QWidget* parent) : QDialog(parent) {
   setObjectName("Edition");
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -64,7 +45,8 @@ Edition::Edition(Interface_Qt& ui, QWidget* parent) : QDialog(parent) {
   };
   liste("ChoixVoie", ChoixVoie_Click);
   liste("ChoixDecor", ChoixDecor_Click);
-  apercu_ = new Apercu_Edition(this);
+  apercu_ = new Zone_Apercu(this);
+  apercu_->setObjectName("VueVoie");
   apercu_->setGeometry(Place(1080, 480, 3135, 2295));
   ui.Enregistre("VueVoie", apercu_);
   auto* valide = new QPushButton("Valide", this);

@@ -24,21 +24,6 @@ int Ligne_Choisie(const QListWidget* l) {
 
 }  // namespace
 
-Vue_Wagon::Vue_Wagon(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
-
-void Vue_Wagon::Affiche(const QImage& image) {
-  image_ = image;
-  update();
-}
-
-void Vue_Wagon::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  if (image_.isNull())
-    p.fillRect(rect(), Qt::black);
-  else
-    p.drawImage(rect(), image_);
-}
-
 SaisieTrain::SaisieTrain(Interface_Qt& ui, QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
@@ -55,7 +40,7 @@ SaisieTrain::SaisieTrain(Interface_Qt& ui, QWidget* parent)
   ajoute->setObjectName("Ajoute");
   ajoute->setGeometry(Twips(4800, 120, 735, 375));
   ajoute->setAutoDefault(false);
-  vue_ = new Vue_Wagon(this);
+  vue_ = new Zone_Apercu(this);
   vue_->setObjectName("VueWagon");
   vue_->setGeometry(Twips(3240, 600, 2415, 1935));
   auto* selection = new QListWidget(this);

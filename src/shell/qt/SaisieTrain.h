@@ -7,26 +7,11 @@
 #include <QWidget>
 #include <memory>
 
-#include "engine/gl/Surface_Dessin.h"
+#include "shell/qt/Zone_Apercu.h"
 
 class ClassWagon;
 class Interface_Qt;
 class QTimer;
-
-// The preview's drawing area: shows every finished picture, black until the first.
-class Vue_Wagon : public QWidget, public Surface_Dessin {
- public:
-  explicit Vue_Wagon(QWidget* parent = nullptr);
-  void Affiche(const QImage& image) override;
-  int Profondeur_Couleur() const override { return depth(); }
-  const QImage& Image() const { return image_; }
-
- protected:
-  void paintEvent(QPaintEvent* e) override;
-
- private:
-  QImage image_;
-};
 
 class SaisieTrain : public QDialog {
  public:
@@ -34,7 +19,7 @@ class SaisieTrain : public QDialog {
   ~SaisieTrain() override;
 
   ClassWagon* Apercu() const { return apercu_.get(); }
-  Vue_Wagon* VueWagon() const { return vue_; }
+  Zone_Apercu* VueWagon() const { return vue_; }
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
@@ -43,7 +28,7 @@ class SaisieTrain : public QDialog {
   void Rafraichir_Timer();
 
   std::unique_ptr<ClassWagon> apercu_;
-  Vue_Wagon* vue_ = nullptr;
+  Zone_Apercu* vue_ = nullptr;
   QTimer* rafraichir_ = nullptr;
   bool en_cours_ = false;
 };
