@@ -84,12 +84,15 @@ struct Souris_Vue {
     Envoie(QEvent::MouseButtonDblClick, pos, Qt::LeftButton, Qt::LeftButton);
     Envoie(QEvent::MouseButtonRelease, pos, Qt::LeftButton, Qt::NoButton);
   }
-  void Glisse(QPoint de, QPoint a, Qt::KeyboardModifiers touches = {}) {
+  // A drag with the left button; the pointer's shape while the button was held.
+  Qt::CursorShape Glisse(QPoint de, QPoint a, Qt::KeyboardModifiers touches = {}) {
     Survole(de);
     Envoie(QEvent::MouseButtonPress, de, Qt::LeftButton, Qt::LeftButton, touches);
     for (int i = 1; i <= 5; ++i)
       Envoie(QEvent::MouseMove, de + (a - de) * i / 5, Qt::NoButton, Qt::LeftButton, touches);
+    const Qt::CursorShape forme = Affiche()->cursor().shape();
     Envoie(QEvent::MouseButtonRelease, a, Qt::LeftButton, Qt::NoButton, touches);
+    return forme;
   }
   // A key on the drawing area, the main window active (its shortcuts work then): a
   // closed modal window leaves no window active on a display without a window manager.
@@ -230,8 +233,10 @@ TEST(Edition_Vue_Qt, UnReseauConstruitALaSouris) {
   // neighbour behind.
   ASSERT_TRUE(u.Image());
   const size_t pas = Historique.Annulations.size();
-  u.Glisse(u.Pixel(80, 0), u.Pixel(80, 150));
+  EXPECT_EQ(u.Glisse(u.Pixel(80, 0), u.Pixel(80, 150)), Qt::SizeAllCursor);
   EXPECT_EQ(Historique.Annulations.size(), pas + 1);
+  u.Survole(u.Pixel(80, 150));
+  EXPECT_EQ(u.Affiche()->cursor().shape(), Qt::ArrowCursor);
   EXPECT_NEAR(Voie(1).Z, 150, 3);
   EXPECT_NEAR(Voie(2).Z, 150, 3);
   etats.push_back(Etat());
