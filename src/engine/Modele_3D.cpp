@@ -8,7 +8,9 @@
 
 #include <assimp/Importer.hpp>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "base/Texte_Fichier.h"
 #include "engine/Moteur.h"
@@ -52,10 +54,22 @@ std::shared_ptr<Texture> Texture_Materiau(
   throw Erreur_Moteur("the bitmap " + n + " named by the model is missing");
 }
 
+// A DirectX file in text form holds no NUL byte. The importer's text reader takes one
+// for the end of the file without saying so, and then uses a material list it has
+// read only in part: such a file is refused before it reaches the importer.
+bool Texte_DirectX_Avec_Nul(const std::string& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  const std::string octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  return octets.size() >= 12 && octets.compare(0, 4, "xof ") == 0 && octets.compare(8, 4, "txt ") == 0 &&
+         octets.find('\0') != std::string::npos;
+}
+
 }  // namespace
 
 std::shared_ptr<MeshBuilder> Charge_Modele_3D(const std::string& chemin,
                                               const std::vector<std::string>& dossiers) {
+  if (Texte_DirectX_Avec_Nul(chemin))
+    throw Erreur_Moteur("the model file " + chemin + " is damaged: a NUL byte in a text DirectX file");
   Assimp::Importer imp;
   // The importer's own check of the scene's structure comes first; every index is
   // still checked against its array below, before it is used.

@@ -201,17 +201,21 @@ TEST_F(Objets, FichiersInvalidesDonnentUnMeshVide) {
        [](Fichier_Wall& f) { f.Elements[2].Fichier = ".\\Vorbel\\Textures\\Manque.x"; }},
       {"SansDossier.wall", "names no folder", [](Fichier_Wall& f) { f.Elements[2].Fichier = "Manque.x"; }},
       // Damaged model files: a face naming a vertex the mesh does not have, a header
-      // with nothing after it.
+      // with nothing after it, a NUL byte in a text DirectX file.
       {"Indice.wall", "Indice.ply cannot be read: Validation failed",
        [](Fichier_Wall& f) { f.Elements[2].Fichier = ".\\Vorbel\\Textures\\Indice.ply"; }},
       {"Entete.wall", "Entete.x",
        [](Fichier_Wall& f) { f.Elements[2].Fichier = ".\\Vorbel\\Textures\\Entete.x"; }},
+      {"Nul.wall", "Nul.x is damaged: a NUL byte",
+       [](Fichier_Wall& f) { f.Elements[2].Fichier = ".\\Vorbel\\Textures\\Nul.x"; }},
   };
   d.ecrit(
       "Vorbel/Textures/Indice.ply",
       "ply\nformat ascii 1.0\nelement vertex 3\nproperty float x\nproperty float y\nproperty float z\n"
       "element face 1\nproperty list uchar int vertex_indices\nend_header\n0 0 0\n0 1 0\n1 1 0\n3 0 1 9\n");
   d.ecrit("Vorbel/Textures/Entete.x", "xof 0303txt 0032\nto ");
+  d.ecrit("Vorbel/Textures/Nul.x",
+          std::string("xof 0303txt 0032\nMesh {\n 1;\n 0.0;0.0;0.0;;\n") + '\0' + "}\n");
   for (auto& c : cas) {
     Fichier_Wall f = bon;
     c.change(f);
