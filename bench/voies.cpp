@@ -59,7 +59,7 @@ BENCHMARK(BM_Construit_Voies)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// Start-up steps 11 to 15: the fixed objects, the track catalogue with its meshes and
+// What start-up loads before the windows: the fixed objects, the track catalogue with its meshes and
 // plan pictures, the wagon and decor catalogues.
 void BM_Chargement_Catalogues(benchmark::State& state) {
   if (!Prepare(state)) return;

@@ -98,27 +98,25 @@ void Vide_Historique() {
   MAJ_Menus_Historique();
 }
 
-void MENU_Annuler() {
-  auto& h = Historique;
-  if (App.Mode_Saisie != 0 || h.Annulations.empty()) return;
+namespace {
+
+// One step back or forward: the layout takes the state on top of `depuis`, and its
+// present state goes onto `vers`.
+void Change_D_Etat(std::vector<Instantane_Reseau>& depuis, std::vector<Instantane_Reseau>& vers) {
+  if (App.Mode_Saisie != 0 || depuis.empty()) return;
   Ferme_Geste();
-  Instantane_Reseau s = std::move(h.Annulations.back());
-  h.Annulations.pop_back();
-  h.Retablissements.push_back(instantane());
+  Instantane_Reseau s = std::move(depuis.back());
+  depuis.pop_back();
+  vers.push_back(instantane());
   restaure(std::move(s));
   MAJ_Menus_Historique();
 }
 
-void MENU_Retablir() {
-  auto& h = Historique;
-  if (App.Mode_Saisie != 0 || h.Retablissements.empty()) return;
-  Ferme_Geste();
-  Instantane_Reseau s = std::move(h.Retablissements.back());
-  h.Retablissements.pop_back();
-  h.Annulations.push_back(instantane());
-  restaure(std::move(s));
-  MAJ_Menus_Historique();
-}
+}  // namespace
+
+void MENU_Annuler() { Change_D_Etat(Historique.Annulations, Historique.Retablissements); }
+
+void MENU_Retablir() { Change_D_Etat(Historique.Retablissements, Historique.Annulations); }
 
 void MAJ_Menus_Historique() {
   const bool edition = App.Mode_Saisie == 0;

@@ -19,7 +19,8 @@ Vecteur position(const ElementVoie& v) { return {v.X, v.Y, v.Z}; }
 
 float radians(float degres) { return degres * App.Deg_Rad; }
 
-// Places one piece (steps 1 to 4 of a visit); false when it was already placed.
+// Places one piece with its end e at p, turned to meet the heading cap there; false
+// when it was already placed.
 bool place(int16_t n, int16_t e, Vecteur p, float cap) {
   if (!piece_valide(n) || e < 0 || e > 3) return false;
   ElementVoie& v = Reseau.Reseau_Voies[static_cast<size_t>(n)];
