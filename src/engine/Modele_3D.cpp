@@ -13,6 +13,7 @@
 #include <iterator>
 
 #include "base/Texte_Fichier.h"
+#include "engine/Controle_DirectX.h"
 #include "engine/Moteur.h"
 
 namespace {
@@ -54,25 +55,22 @@ std::shared_ptr<Texture> Texture_Materiau(
   throw Erreur_Moteur("the bitmap " + n + " named by the model is missing");
 }
 
-// A DirectX file in text form holds no NUL byte. The importer's text reader takes one
-// for the end of the file without saying so, and then uses a material list it has
-// read only in part: such a file is refused before it reaches the importer.
-bool Texte_DirectX_Avec_Nul(const std::string& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  const std::string octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  return octets.size() >= 12 && octets.compare(0, 4, "xof ") == 0 && octets.compare(8, 4, "txt ") == 0 &&
-         octets.find('\0') != std::string::npos;
-}
-
 }  // namespace
 
 std::shared_ptr<MeshBuilder> Charge_Modele_3D(const std::string& chemin,
                                               const std::vector<std::string>& dossiers) {
-  if (Texte_DirectX_Avec_Nul(chemin))
-    throw Erreur_Moteur("the model file " + chemin + " is damaged: a NUL byte in a text DirectX file");
+  {
+    std::ifstream f(chemin, std::ios::binary);
+    const std::string octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (Lu_Comme_DirectX(chemin, octets)) {
+      const std::string defaut = Controle_DirectX(octets);
+      if (!defaut.empty()) throw Erreur_Moteur("the model file " + chemin + " is damaged: " + defaut);
+    }
+  }
   Assimp::Importer imp;
-  // The importer's own check of the scene's structure comes first; every index is
-  // still checked against its array below, before it is used.
+  // A DirectX file's structure is checked above, before the importer reads it; the
+  // importer's own check of the scene comes next, and every index is still checked
+  // against its array below, before it is used.
   const aiScene* sc = imp.ReadFile(chemin, aiProcess_ConvertToLeftHanded | aiProcess_ValidateDataStructure);
   if (!sc || !sc->mRootNode || (sc->mFlags & AI_SCENE_FLAGS_INCOMPLETE))
     throw Erreur_Moteur("the model file " + chemin + " cannot be read: " + imp.GetErrorString());

@@ -201,13 +201,16 @@ TEST_F(Objets, FichiersInvalidesDonnentUnMeshVide) {
        [](Fichier_Wall& f) { f.Elements[2].Fichier = ".\\Vorbel\\Textures\\Manque.x"; }},
       {"SansDossier.wall", "names no folder", [](Fichier_Wall& f) { f.Elements[2].Fichier = "Manque.x"; }},
       // Damaged model files: a face naming a vertex the mesh does not have, a header
-      // with nothing after it, a NUL byte in a text DirectX file.
+      // with nothing after it, a NUL byte in a text DirectX file, a DirectX material
+      // list whose only material is misspelt.
       {"Indice.wall", "Indice.ply cannot be read: Validation failed",
        [](Fichier_Wall& f) { f.Elements[2].Fichier = ".\\Vorbel\\Textures\\Indice.ply"; }},
       {"Entete.wall", "Entete.x",
        [](Fichier_Wall& f) { f.Elements[2].Fichier = ".\\Vorbel\\Textures\\Entete.x"; }},
       {"Nul.wall", "Nul.x is damaged: a NUL byte",
        [](Fichier_Wall& f) { f.Elements[2].Fichier = ".\\Vorbel\\Textures\\Nul.x"; }},
+      {"Liste.wall", "Liste.x is damaged: a material list holds no material",
+       [](Fichier_Wall& f) { f.Elements[2].Fichier = ".\\Vorbel\\Textures\\Liste.x"; }},
   };
   d.ecrit(
       "Vorbel/Textures/Indice.ply",
@@ -216,6 +219,7 @@ TEST_F(Objets, FichiersInvalidesDonnentUnMeshVide) {
   d.ecrit("Vorbel/Textures/Entete.x", "xof 0303txt 0032\nto ");
   d.ecrit("Vorbel/Textures/Nul.x",
           std::string("xof 0303txt 0032\nMesh {\n 1;\n 0.0;0.0;0.0;;\n") + '\0' + "}\n");
+  d.ecrit("Vorbel/Textures/Liste.x", Lit_Source("fuzz/regression/modele/materiau-mal-nomme.x"));
   for (auto& c : cas) {
     Fichier_Wall f = bon;
     c.change(f);
