@@ -354,6 +354,17 @@ class Lecteur_DirectX {
     p_ += 2;
   }
 
+  // An object's inner objects up to its closing brace, each handed to `lit` by its name.
+  template <class F>
+  void Objets_Internes(const char* objet, F lit) {
+    for (;;) {
+      const std::string nom = Jeton();
+      if (nom.empty()) Refuse(std::string("the file ends inside ") + objet);
+      if (nom == "}") return;
+      lit(nom);
+    }
+  }
+
   void Inconnu() {
     for (std::string t = Jeton(); t != "{"; t = Jeton())
       if (t.empty()) Refuse("the file ends inside an object");
@@ -377,10 +388,7 @@ class Lecteur_DirectX {
       Refuse("frames nested more than " + std::to_string(Cadres_Imbriques_Max) + " deep");
     // The importer copies a frame's name into a buffer of 1024 bytes, its end mark included.
     if (Tete().size() > 1023) Refuse("a frame's name is longer than 1023 characters");
-    for (;;) {
-      const std::string nom = Jeton();
-      if (nom.empty()) Refuse("the file ends inside a frame");
-      if (nom == "}") break;
+    Objets_Internes("a frame", [&](const std::string& nom) {
       if (nom == "Frame")
         Cadre();
       else if (nom == "FrameTransformMatrix") {
@@ -392,7 +400,7 @@ class Lecteur_DirectX {
         Maillage();
       else
         Inconnu();
-    }
+    });
     --cadres_;
   }
 
@@ -414,10 +422,7 @@ class Lecteur_DirectX {
       m.coins.push_back(coins);
       Separateur_Facultatif();
     }
-    for (;;) {
-      const std::string nom = Jeton();
-      if (nom.empty()) Refuse("the file ends inside a mesh");
-      if (nom == "}") break;
+    Objets_Internes("a mesh", [&](const std::string& nom) {
       if (nom == "MeshNormals")
         Normales(m);
       else if (nom == "MeshTextureCoords")
@@ -434,7 +439,7 @@ class Lecteur_DirectX {
         Poids(m);
       else
         Inconnu();
-    }
+    });
   }
 
   void Normales(const Etat_Maillage& m) {
@@ -495,10 +500,7 @@ class Lecteur_DirectX {
     for (uint32_t f = 0; f < n; ++f) indices.push_back(Entier());
     if (!binaire_ && Car() == ';') ++p_;
     uint32_t materiaux = 0;
-    for (;;) {
-      const std::string nom = Jeton();
-      if (nom.empty()) Refuse("the file ends inside a material list");
-      if (nom == "}") break;
+    Objets_Internes("a material list", [&](const std::string& nom) {
       if (nom == "{") {  // a material defined elsewhere, by name
         Jeton();
         Accolade_Fermante();
@@ -508,7 +510,7 @@ class Lecteur_DirectX {
         ++materiaux;
       } else if (nom != ";")
         Inconnu();
-    }
+    });
     if (!indices.empty() && materiaux == 0) Refuse("a material list holds no material");
     for (uint32_t i : indices)
       if (i >= materiaux) Refuse("a face names material " + Sur(i, materiaux));
@@ -520,10 +522,7 @@ class Lecteur_DirectX {
     Flottant();
     Vecteur(3);
     Vecteur(3);
-    for (;;) {
-      const std::string nom = Jeton();
-      if (nom.empty()) Refuse("the file ends inside a material");
-      if (nom == "}") break;
+    Objets_Internes("a material", [&](const std::string& nom) {
       if (nom == "TextureFilename" || nom == "TextureFileName" || nom == "NormalmapFilename" ||
           nom == "NormalmapFileName") {
         Tete();
@@ -531,7 +530,7 @@ class Lecteur_DirectX {
         Accolade_Fermante();
       } else
         Inconnu();
-    }
+    });
   }
 
   void Poids(const Etat_Maillage& m) {
@@ -551,23 +550,17 @@ class Lecteur_DirectX {
 
   void Jeu_Animations() {
     Tete();
-    for (;;) {
-      const std::string nom = Jeton();
-      if (nom.empty()) Refuse("the file ends inside an animation set");
-      if (nom == "}") break;
+    Objets_Internes("an animation set", [&](const std::string& nom) {
       if (nom == "Animation")
         Animation();
       else
         Inconnu();
-    }
+    });
   }
 
   void Animation() {
     Tete();
-    for (;;) {
-      const std::string nom = Jeton();
-      if (nom.empty()) Refuse("the file ends inside an animation");
-      if (nom == "}") break;
+    Objets_Internes("an animation", [&](const std::string& nom) {
       if (nom == "AnimationKey")
         Cle_Animation();
       else if (nom == "{") {  // the frame it moves, by name
@@ -575,7 +568,7 @@ class Lecteur_DirectX {
         Accolade_Fermante();
       } else
         Inconnu();
-    }
+    });
   }
 
   void Cle_Animation() {
