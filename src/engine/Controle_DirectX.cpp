@@ -5,8 +5,10 @@
 // without leaving its arrays.
 #include "engine/Controle_DirectX.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -219,57 +221,16 @@ class Lecteur_DirectX {
         Saute(uint64_t(n) * (jeton == 6 ? 4 : octets_flottant_));
         return jeton == 6 ? "<int_list>" : "<flt_list>";
       }
-      case 0x0a:
-        return "{";
-      case 0x0b:
-        return "}";
-      case 0x0c:
-        return "(";
-      case 0x0d:
-        return ")";
-      case 0x0e:
-        return "[";
-      case 0x0f:
-        return "]";
-      case 0x10:
-        return "<";
-      case 0x11:
-        return ">";
-      case 0x12:
-        return ".";
-      case 0x13:
-        return ",";
-      case 0x14:
-        return ";";
-      case 0x1f:
-        return "template";
-      case 0x28:
-        return "WORD";
-      case 0x29:
-        return "DWORD";
-      case 0x2a:
-        return "FLOAT";
-      case 0x2b:
-        return "DOUBLE";
-      case 0x2c:
-        return "CHAR";
-      case 0x2d:
-        return "UCHAR";
-      case 0x2e:
-        return "SWORD";
-      case 0x2f:
-        return "SDWORD";
-      case 0x30:
-        return "void";
-      case 0x31:
-        return "string";
-      case 0x32:
-        return "unicode";
-      case 0x33:
-        return "cstring";
-      case 0x34:
-        return "array";
     }
+    // Punctuation, keywords and types, each one word.
+    static constexpr std::pair<unsigned, const char*> Mots[] = {
+        {0x0a, "{"},      {0x0b, "}"},        {0x0c, "("},       {0x0d, ")"},       {0x0e, "["},
+        {0x0f, "]"},      {0x10, "<"},        {0x11, ">"},       {0x12, "."},       {0x13, ","},
+        {0x14, ";"},      {0x1f, "template"}, {0x28, "WORD"},    {0x29, "DWORD"},   {0x2a, "FLOAT"},
+        {0x2b, "DOUBLE"}, {0x2c, "CHAR"},     {0x2d, "UCHAR"},   {0x2e, "SWORD"},   {0x2f, "SDWORD"},
+        {0x30, "void"},   {0x31, "string"},   {0x32, "unicode"}, {0x33, "cstring"}, {0x34, "array"}};
+    for (const auto& [code, mot] : Mots)
+      if (code == jeton) return mot;
     Refuse("an unknown binary token " + std::to_string(jeton));
   }
 
@@ -496,8 +457,8 @@ class Lecteur_DirectX {
     const uint32_t n = Entier();
     if (n != m.coins.size() && n != 1)
       Refuse("the material list names " + Sur(n, uint32_t(m.coins.size())) + " faces");
-    std::vector<uint32_t> indices;
-    for (uint32_t f = 0; f < n; ++f) indices.push_back(Entier());
+    uint32_t plus_grand = 0;  // the largest material index of the faces
+    for (uint32_t f = 0; f < n; ++f) plus_grand = std::max(plus_grand, Entier());
     if (!binaire_ && Car() == ';') ++p_;
     uint32_t materiaux = 0;
     Objets_Internes("a material list", [&](const std::string& nom) {
@@ -511,9 +472,8 @@ class Lecteur_DirectX {
       } else if (nom != ";")
         Inconnu();
     });
-    if (!indices.empty() && materiaux == 0) Refuse("a material list holds no material");
-    for (uint32_t i : indices)
-      if (i >= materiaux) Refuse("a face names material " + Sur(i, materiaux));
+    if (n > 0 && materiaux == 0) Refuse("a material list holds no material");
+    if (n > 0 && plus_grand >= materiaux) Refuse("a face names material " + Sur(plus_grand, materiaux));
   }
 
   void Materiau() {
