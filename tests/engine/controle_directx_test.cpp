@@ -3,20 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
-#include <fstream>
 #include <initializer_list>
 
 #include "engine/Direct3DRM.h"
 #include "engine/MeshBuilder.h"
 #include "support/Dossier_Temp.h"
+#include "support/Lit_Source.h"
 
 namespace {
-
-std::string Lit_Source(const std::string& relatif) {
-  std::ifstream in(std::string(VORBEL_SOURCE_DIR) + "/" + relatif, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 // A triangle in text form; `suite` goes inside the mesh after its faces.
 std::string Triangle(const std::string& suite, const std::string& faces = "1;\n 3;0,1,2;;") {

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 
 #include "base/Texte_Fichier.h"
@@ -14,6 +13,7 @@
 #include "support/Dossier_Temp.h"
 #include "support/Etat_Neuf.h"
 #include "support/Interface_Test.h"
+#include "support/Lit_Source.h"
 
 namespace {
 
@@ -39,11 +39,6 @@ FaceWall Face_(int16_t slot, int16_t n, Vecteur a, Vecteur b, Vecteur c, Vecteur
 
 void Ecrit(const Fichier_Wall& f, const std::string& nom) {
   ASSERT_EQ(Ecrit_Fichier_Wall(Chemin_Natif(".\\Vorbel\\Textures") / nom, f), "");
-}
-
-std::string Lit_Source(const std::string& relatif) {
-  std::ifstream in(std::string(VORBEL_SOURCE_DIR) + "/" + relatif, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 // Every face's vertices, world positions in face order.
