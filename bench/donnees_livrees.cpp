@@ -39,7 +39,8 @@ void BM_Charge_Objets_Livres(benchmark::State& state) {
   for (auto _ : state) {
     faces = 0;
     for (const auto& n : noms) {
-      auto m = Charge_Objet(n);
+      std::string erreur;
+      auto m = Charge_Objet(n, erreur);
       faces += m->GetFaceCount();
     }
     benchmark::DoNotOptimize(faces);

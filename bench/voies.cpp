@@ -11,7 +11,7 @@
 #include "base/Etat.h"
 #include "config/Catalogues.h"
 #include "engine/ClassDirectX.h"
-#include "engine/Objet_Wall.h"
+#include "scene/Messages_Moteur.h"
 #include "engine/gl/Rendu_GL.h"
 #include "scene/Catalogues_3D.h"
 #include "scene/Objets_Fixes.h"
@@ -68,7 +68,7 @@ void BM_Chargement_Catalogues(benchmark::State& state) {
   for (auto _ : state) {
     for (const char* f : {"Catenaire.wall", "Roue2.wall", "Selection rouge.wall", "Selection vert.wall",
                           "Selection bleu.wall", "Aiguille.wall", "Attele.wall"})
-      Charge_Objet(dossier + f)->ScaleMesh(0.01f, 0.01f, 0.01f);
+      Charge_Objet_Montre(dossier + f)->ScaleMesh(0.01f, 0.01f, 0.01f);
     DirectX_Partage().Load_Texture(dossier + "Verdure.bmp");
     Objets_Voie o = Lit_Objets_Voie();
     Objets_Fixes.Traverses = o.Traverses;

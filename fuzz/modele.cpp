@@ -19,6 +19,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   Ecrit_Entree("Essai/Modele.x", donnees, taille);
-  Verifie_Maillage(*Charge_Objet(".\\Vorbel\\Essai\\Modele.wall"));
+  std::string erreur;
+  const auto mesh = Charge_Objet(".\\Vorbel\\Essai\\Modele.wall", erreur);
+  Verifie_Maillage(*mesh);
+  if (!erreur.empty() && mesh->GetFaceCount() != 0) Echec_Banc("a refused object still has faces");
   return 0;
 }

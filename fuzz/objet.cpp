@@ -11,6 +11,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   const std::string nom = Ecrit_Entree("Essai/Objet.wall", donnees, taille);
-  Verifie_Maillage(*Charge_Objet(nom));
+  std::string erreur;
+  const auto mesh = Charge_Objet(nom, erreur);
+  Verifie_Maillage(*mesh);
+  if (!erreur.empty() && mesh->GetFaceCount() != 0) Echec_Banc("a refused object still has faces");
   return 0;
 }

@@ -77,7 +77,7 @@ void charge_decors() {
   if (!Lit_Decors(l, types)) throw Erreur_Cli{decors + ": " + l.Message_Erreur()};
   for (size_t i = 1; i < types.size(); ++i) {
     std::string erreur;
-    auto b = Charge_Objet(types[i].Fichier_Objet, &erreur);
+    auto b = Charge_Objet(types[i].Fichier_Objet, erreur);
     if (!erreur.empty()) throw Erreur_Cli{decors + ": " + erreur};
     const Boite box = b->GetBox();
     types[i].Boite_Min = box.min;

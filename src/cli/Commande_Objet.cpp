@@ -17,7 +17,7 @@ std::string fichier;
 
 void Execute() {
   std::string erreur;
-  auto b = Charge_Objet(fichier, &erreur);
+  auto b = Charge_Objet(fichier, erreur);
   if (!erreur.empty()) throw Erreur_Cli{erreur};
   Boite box = b->GetBox();
   std::set<uint32_t> couleurs;

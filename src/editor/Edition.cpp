@@ -10,6 +10,7 @@
 #include "config/Catalogues.h"
 #include "config/Textes.h"
 #include "layout/Edition_Reseau.h"
+#include "scene/Messages_Moteur.h"
 #include "track/Catalogue_Voies.h"
 
 Etat_Edition Editeur;
@@ -32,7 +33,7 @@ void dessine(const std::shared_ptr<MeshBuilder>& mesh, F place) {
   }
   if (!dx) return;
   place(*dx, b);
-  dx->Render(FAUX);
+  Montre_Erreur_Moteur(dx->Render(FAUX));
   if (mesh) dx->dxScene->DeleteVisual(mesh);
 }
 

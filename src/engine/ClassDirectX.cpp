@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "base/Interface.h"
 #include "base/Regles.h"
 #include "base/Remise_A_Zero.h"
 
@@ -111,7 +110,7 @@ void ClassDirectX::Create_3DRM(Surface_Dessin* Zone, int16_t TX, int16_t TY, int
   dxScene->SetSceneFogEnable(false);
 }
 
-void ClassDirectX::Render(int16_t Copy) {
+std::optional<Erreur_Moteur> ClassDirectX::Render(int16_t Copy) {
   try {
     if (!dxViewport || !dxDevice) throw Erreur_Moteur("the rendering context has no device", 91);
     if (!Est_Vrai(Copy)) {
@@ -122,10 +121,11 @@ void ClassDirectX::Render(int16_t Copy) {
       dxDevice->Rendu()->Present();
     }
   } catch (const Erreur_Moteur& e) {
-    UI().Message("Error" + Str(e.Code) + "\r" + e.what(), Boutons::OK, Icone::Critique, "Vorbel");
+    return e;
   } catch (const std::exception& e) {
-    UI().Message("Error" + Str(440) + "\r" + e.what(), Boutons::OK, Icone::Critique, "Vorbel");
+    return Erreur_Moteur(e.what(), 440);
   }
+  return std::nullopt;
 }
 
 Image_ARGB ClassDirectX::Lit_Pixels() {
@@ -145,10 +145,6 @@ std::shared_ptr<MeshBuilder> ClassDirectX::Load_MeshBuilder(const std::string& N
   auto b = dxD3Drm->LoadMeshBuilder(c.Fichier);
   b->SetPerspective(true);
   return b;
-}
-
-void ClassDirectX::Load_Frame(Frame& frame, const std::string& Name) {
-  frame.AddVisual(Load_MeshBuilder(Name));
 }
 
 std::shared_ptr<Texture> ClassDirectX::Load_Texture(const std::string& File) {

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,11 +66,11 @@ class ClassDirectX {
   // context that only draws off screen). Mode 0 draws into the surface, mode 1 into
   // an off-screen back surface shown by Render(true). Called again at every resize.
   void Create_3DRM(Surface_Dessin* Zone, int16_t TX, int16_t TY, int32_t Mode);
-  // Copy false draws a picture; Copy true shows it (mode 1 only). Errors are shown in
-  // a message box and the program goes on.
-  void Render(int16_t Copy);
+  // Copy false draws a picture; Copy true shows it (mode 1 only). A failure is
+  // returned (any other exception as error 440) for the caller to show; the context
+  // stays usable.
+  std::optional<Erreur_Moteur> Render(int16_t Copy);
   std::shared_ptr<MeshBuilder> Load_MeshBuilder(const std::string& Name);
-  void Load_Frame(Frame& frame, const std::string& Name);
   std::shared_ptr<Texture> Load_Texture(const std::string& File);
   void Wrap_Texture(MeshBuilder& builder, const std::shared_ptr<Texture>& texture, int32_t WrapType,
                     int16_t nx, int16_t ny);

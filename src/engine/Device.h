@@ -16,28 +16,27 @@ class Device {
   ~Device();
   int32_t GetWidth() const { return largeur_; }
   int32_t GetHeight() const { return hauteur_; }
-  // Stored settings; the renderer reads quality (137 solid, 73 wireframe: fill bits
-  // 0xC0 of the quality: 0x80 solid, 0x40 wireframe) and the render mode (1 blended
-  // transparency, 2 sorted transparency).
+  // The renderer reads the quality (137 solid, 73 wireframe: fill bits 0xC0 of the
+  // quality: 0x80 solid, 0x40 wireframe) and the render mode (1 blended transparency,
+  // 2 sorted transparency).
   void SetQuality(int32_t q) { qualite_ = q; }
   int32_t GetQuality() const { return qualite_; }
   bool Fil_De_Fer() const { return (qualite_ & 0xC0) == 0x40; }
-  void SetShades(int32_t n) { teintes_ = n; }
-  int32_t GetShades() const { return teintes_; }
-  void SetDither(bool d) { tramage_ = d; }
-  bool GetDither() const { return tramage_; }
-  void SetTextureQuality(int32_t q) { qualite_texture_ = q; }
-  int32_t GetTextureQuality() const { return qualite_texture_; }
   void SetRenderMode(int32_t m) { mode_rendu_ = m; }
   int32_t GetRenderMode() const { return mode_rendu_; }
+  // Settings the context makes for palette displays, which OpenGL has no use for: the
+  // shades of a colour ramp, dithering and the texture filtering quality (textures are
+  // always drawn nearest-pixel, in true colour). Accepted and ignored.
+  void SetShades(int32_t) {}
+  void SetDither(bool) {}
+  void SetTextureQuality(int32_t) {}
   // Finishes the picture drawn since the last clear.
   void Update();
   Rendu_Device* Rendu() const { return rendu_.get(); }
 
  private:
   int32_t largeur_, hauteur_;
-  int32_t qualite_ = Qualite_Solide, teintes_ = 32, qualite_texture_ = 0, mode_rendu_ = 0;
-  bool tramage_ = false;
+  int32_t qualite_ = Qualite_Solide, mode_rendu_ = 0;
   std::unique_ptr<Rendu_Device> rendu_;
 };
 

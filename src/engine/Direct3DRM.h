@@ -33,23 +33,20 @@ class Direct3DRM {
   // A model file (DirectX .x and the other formats the model importer reads).
   std::shared_ptr<MeshBuilder> LoadMeshBuilder(const std::string& fichier) const;
   // The folders searched for files (textures named inside model files), separated by ";".
-  void SetSearchPath(const std::string& chemin);
-  void AddSearchPath(const std::string& chemin);
-  const std::string& GetSearchPath() const { return chemin_recherche_; }
+  void SetSearchPath(const std::string& chemin) { chemin_recherche_ = chemin; }
   // The folders of the search path in order, the empty ones left out.
   std::vector<std::string> Dossiers_Recherche() const;
   // Finds a file named with backslashes in the working directory, then in the search
   // path; empty when not found.
   std::string Trouve_Fichier(const std::string& nom) const;
 
-  void SetDefaultTextureColors(int32_t n) { couleurs_texture_ = n; }
-  void SetDefaultTextureShades(int32_t n) { teintes_texture_ = n; }
-  int32_t GetDefaultTextureColors() const { return couleurs_texture_; }
-  int32_t GetDefaultTextureShades() const { return teintes_texture_; }
+  // The colours and shades of palette textures: OpenGL draws textures in true colour,
+  // so the settings the start-up makes for the display's depth change nothing.
+  void SetDefaultTextureColors(int32_t) {}
+  void SetDefaultTextureShades(int32_t) {}
 
  private:
   std::string chemin_recherche_;
-  int32_t couleurs_texture_ = 8, teintes_texture_ = 16;
 };
 
 // Loads a model file through the model importer: every mesh of the file with its

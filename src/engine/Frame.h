@@ -14,8 +14,7 @@ struct Reglages_Scene {
   uint32_t fond = 0xFF000000;  // background colour, black
   bool brouillard = false;     // linear fog
   uint32_t couleur_brouillard = 0xFFFFFFFF;
-  int32_t mode_brouillard = 1, methode_brouillard = 4;
-  float debut_brouillard = 0, fin_brouillard = 1, densite_brouillard = 1;
+  float debut_brouillard = 0, fin_brouillard = 1;
 };
 
 class Frame : public std::enable_shared_from_this<Frame> {
@@ -66,10 +65,13 @@ class Frame : public std::enable_shared_from_this<Frame> {
   uint32_t GetSceneBackground() const { return scene_.fond; }
   void SetSceneFogEnable(bool actif) { scene_.brouillard = actif; }
   void SetSceneFogColor(uint32_t c) { scene_.couleur_brouillard = c; }
-  void SetSceneFogMode(int32_t mode) { scene_.mode_brouillard = mode; }
-  void SetSceneFogMethod(int32_t methode) { scene_.methode_brouillard = methode; }
-  void SetSceneFogParams(float debut, float fin, float densite) {
-    scene_.debut_brouillard = debut, scene_.fin_brouillard = fin, scene_.densite_brouillard = densite;
+  // The fog is linear in the depth, per pixel, from debut to fin: the only mode the
+  // program asks for (mode 1). The mode, the method (per vertex or per pixel) and the
+  // density (of the exponential modes) are accepted and ignored.
+  void SetSceneFogMode(int32_t) {}
+  void SetSceneFogMethod(int32_t) {}
+  void SetSceneFogParams(float debut, float fin, float /*densite*/) {
+    scene_.debut_brouillard = debut, scene_.fin_brouillard = fin;
   }
   const Reglages_Scene& Scene() const { return scene_; }
 

@@ -12,11 +12,6 @@ inline Vecteur Produit_Vectoriel(Vecteur a, Vecteur b) {
 }
 Vecteur Normalise(Vecteur v);  // zero stays zero
 
-// The vector helpers of the engine.
-inline Vecteur VectorAdd(Vecteur a, Vecteur b) { return a + b; }
-inline Vecteur VectorSubtract(Vecteur a, Vecteur b) { return a - b; }
-inline Vecteur VectorScale(Vecteur a, float k) { return a * k; }
-inline float VectorModulus(Vecteur a) { return Longueur(a); }
 // v turned by angle radians about axis, made unit length (callers multiply by the
 // length taken before). A zero vector stays zero.
 Vecteur VectorRotate(Vecteur v, Vecteur axe, float angle);

@@ -19,7 +19,6 @@ class MeshBuilder : public Visual {
   // that frame (the frame's own visuals unchanged, its own transform not applied).
   void AddFrame(const Frame& frame);
   void AddMesh(const Mesh& mesh) { Modifie().Ajoute(mesh.Geometry(), Matrice{}); }
-  void AddMeshBuilder(const MeshBuilder& b) { Modifie().Ajoute(b.Geometry(), Matrice{}); }
   // An independent copy of the faces as a mesh.
   std::shared_ptr<Mesh> CreateMesh() const { return std::make_shared<Mesh>(g_); }
   void ScaleMesh(float sx, float sy, float sz);
@@ -31,7 +30,6 @@ class MeshBuilder : public Visual {
   bool GetPerspective() const { return g_.perspective; }
   void Optimize();
   Face GetFace(int32_t i) { return Face(this, i); }
-  void Empty() { Modifie() = Geometrie{}; }
 
  private:
   friend class Face;

@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "base/Interface.h"
 #include "engine/ClassDirectX.h"
 
 std::shared_ptr<Texture> Charge_Texture_Wall(ClassDirectX& dx, const TextureWall& t) {
@@ -115,7 +114,8 @@ std::vector<std::shared_ptr<MeshBuilder>> Charge_Wall(ClassDirectX& dx, const st
   return poses;
 }
 
-std::shared_ptr<MeshBuilder> Charge_Objet(const std::string& nom, std::string* erreur) {
+std::shared_ptr<MeshBuilder> Charge_Objet(const std::string& nom, std::string& erreur) {
+  erreur.clear();
   ClassDirectX& dx = DirectX_Partage();
   std::string probleme;
   try {
@@ -128,10 +128,6 @@ std::shared_ptr<MeshBuilder> Charge_Objet(const std::string& nom, std::string* e
   } catch (const std::exception& e) {
     probleme = e.what();
   }
-  std::string texte = "The object file " + nom + " cannot be loaded: " + probleme + ".";
-  if (erreur)
-    *erreur = texte;
-  else
-    UI().Message(texte, Boutons::OK, Icone::Critique, "Vorbel");
+  erreur = "The object file " + nom + " cannot be loaded: " + probleme + ".";
   return dx.dxD3Drm->CreateMeshBuilder();
 }

@@ -17,9 +17,9 @@ class MeshBuilder;
 // The object's first pose as one mesh builder, in layout units (callers scale it by
 // 0.01), made with the shared context. When the object cannot be loaded (a missing or
 // damaged file, a slot outside 1..256 or a parent cycle, a missing texture or model
-// file) the result is an empty builder: the problem, naming the file, goes into
-// *erreur when given, else into a message box.
-std::shared_ptr<MeshBuilder> Charge_Objet(const std::string& nom, std::string* erreur = nullptr);
+// file) the result is an empty builder and the problem, naming the file, goes into
+// erreur (emptied when the object loads).
+std::shared_ptr<MeshBuilder> Charge_Objet(const std::string& nom, std::string& erreur);
 
 // One builder per pose 0..P. Throws Erreur_Moteur on any problem.
 std::vector<std::shared_ptr<MeshBuilder>> Charge_Wall(ClassDirectX& dx, const std::string& nom);

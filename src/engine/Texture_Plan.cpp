@@ -130,7 +130,8 @@ Image_ARGB Etire_Image_Plan(const Image_ARGB& source, int32_t x0, int32_t y0, in
 }
 
 std::shared_ptr<Texture> Rend_Texture_Plan(ClassDirectX& ctx, const std::shared_ptr<MeshBuilder>& M,
-                                           Boite& box, int16_t maxW, int16_t maxH) {
+                                           Boite& box, int16_t maxW, int16_t maxH,
+                                           std::optional<Erreur_Moteur>& erreur) {
   box = M->GetBox();
   App.Plan_X = (box.min.x + box.max.x) / 2;
   App.Plan_Z = (box.min.z + box.max.z) / 2;
@@ -141,7 +142,7 @@ std::shared_ptr<Texture> Rend_Texture_Plan(ClassDirectX& ctx, const std::shared_
   ctx.dxViewport->SetField(Champ_Texture_Plan(box));
 
   ctx.dxScene->AddVisual(M);
-  ctx.Render(FAUX);
+  erreur = ctx.Render(FAUX);
 
   auto ecran = [&](Vecteur p) {
     auto e = ctx.dxViewport->Transform(ctx.dxScene->Transform(p));

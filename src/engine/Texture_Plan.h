@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/Construit_MeshBuilder.h"
 #include "engine/Image_BMP.h"
@@ -36,8 +37,11 @@ Image_ARGB Etire_Image_Plan(const Image_ARGB& source, int32_t x0, int32_t y0, in
 // surface) and returns the picture as a new texture of ctx's engine root, with decal
 // transparency on black. box receives M's bounding box. Sets the plan camera's centre
 // (App.Plan_X, App.Plan_Z) to the box's centre and writes the texture lines of the log.
+// When the picture cannot be drawn, erreur receives the failure (for the caller to
+// show) and the texture is made from what the back surface holds.
 std::shared_ptr<Texture> Rend_Texture_Plan(ClassDirectX& ctx, const std::shared_ptr<MeshBuilder>& M,
-                                           Boite& box, int16_t maxW, int16_t maxH);
+                                           Boite& box, int16_t maxW, int16_t maxH,
+                                           std::optional<Erreur_Moteur>& erreur);
 
 // Adds the plane of a picture to the face list: one quadrangle at height hauteur over
 // the box's ground rectangle, white, carrying texture index texture, laid so that the

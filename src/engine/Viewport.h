@@ -42,13 +42,11 @@ class Viewport {
   float GetBack() const { return back_; }
   float GetField() const { return field_; }
   int32_t GetProjection() const { return projection_; }
-  bool GetUniformScaling() const { return uniforme_; }
   int32_t GetX() const { return x_; }
   int32_t GetY() const { return y_; }
   int32_t GetWidth() const { return largeur_; }
   int32_t GetHeight() const { return hauteur_; }
   const std::shared_ptr<Frame>& GetCamera() const { return camera_; }
-  void SetCamera(std::shared_ptr<Frame> c) { camera_ = std::move(c); }
   const std::shared_ptr<Device>& GetDevice() const { return device_; }
 
   // Half-extents of the view at the front plane, horizontally and vertically.

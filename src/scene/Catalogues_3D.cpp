@@ -2,14 +2,14 @@
 
 #include "config/Catalogues.h"
 #include "engine/ClassDirectX.h"
-#include "engine/Objet_Wall.h"
+#include "scene/Messages_Moteur.h"
 
 namespace {
 
 // An object in scene units; when it cannot be loaded the loader says so and the
 // mesh stays empty.
 std::shared_ptr<MeshBuilder> Charge_Reduit(const std::string& fichier, Boite* box = nullptr) {
-  auto b = Charge_Objet(fichier);
+  auto b = Charge_Objet_Montre(fichier);
   if (box) *box = b->GetBox();
   b->ScaleMesh(0.01f, 0.01f, 0.01f);
   return b;

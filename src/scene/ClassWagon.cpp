@@ -1,6 +1,7 @@
 #include "scene/ClassWagon.h"
 
 #include "config/Catalogues.h"
+#include "scene/Messages_Moteur.h"
 #include "scene/Objets_Fixes.h"
 
 namespace {
@@ -132,8 +133,8 @@ void ClassWagon::Demonte(int16_t n) {
 
 void ClassWagon::Rafraichir(int16_t n) {
   Place_Camera(Monte(n));
-  dx_.Render(FAUX);
-  dx_.Render(VRAI);
+  Montre_Erreur_Moteur(dx_.Render(FAUX));
+  Montre_Erreur_Moteur(dx_.Render(VRAI));
   Demonte(n);
   Angle_Apercu += Pas_Angle;
   if (Angle_Apercu > Tour) Angle_Apercu -= Tour;

@@ -8,7 +8,7 @@
 #include "engine/ClassDirectX.h"
 #include "engine/Erreur_Moteur.h"
 #include "engine/Moteur.h"
-#include "engine/Objet_Wall.h"
+#include "scene/Messages_Moteur.h"
 
 Etat_Objets_Fixes Objets_Fixes;
 
@@ -43,7 +43,7 @@ void Charge_Objets_Fixes() {
   };
   const std::string dossier = std::string(Dossier_Donnees) + "Textures\\";
   for (const auto& t : table) {
-    *t.Mesh = Charge_Objet(dossier + t.Fichier);
+    *t.Mesh = Charge_Objet_Montre(dossier + t.Fichier);
     if (t.Reduit) (*t.Mesh)->ScaleMesh(0.01f, 0.01f, 0.01f);
   }
   // Without its grass texture the ground is drawn plain.

@@ -7,8 +7,8 @@
 #include "base/Regles.h"
 #include "engine/ClassDirectX.h"
 #include "engine/Construit_MeshBuilder.h"
-#include "engine/Objet_Wall.h"
 #include "engine/Texture_Plan.h"
+#include "scene/Messages_Moteur.h"
 #include "scene/Objets_Fixes.h"
 #include "scene/Tunnel.h"
 #include "track/Catalogue_Voies.h"
@@ -25,8 +25,8 @@ Objets_Voie Lit_Objets_Voie() {
   const char* traverses[] = {"Traverse.wall", "Traverse light.wall", "Traverse couche 0.wall",
                              "Traverse couche 1.wall", "Traverse couche 2.wall"};
   Objets_Voie o;
-  for (size_t k = 0; k < 5; ++k) o.Traverses[k] = Charge_Objet(dossier + traverses[k]);
-  o.Heurtoir = Charge_Objet(dossier + "Heurtoir.wall");
+  for (size_t k = 0; k < 5; ++k) o.Traverses[k] = Charge_Objet_Montre(dossier + traverses[k]);
+  o.Heurtoir = Charge_Objet_Montre(dossier + "Heurtoir.wall");
   return o;
 }
 
@@ -155,6 +155,12 @@ void Construit_Voies() {
     // Drawn off screen only, never shown.
     ctx->Create_3DRM(nullptr, W, H, 1);
   }
+  auto plan = [&](const std::shared_ptr<MeshBuilder>& mesh, Boite& box) {
+    std::optional<Erreur_Moteur> erreur;
+    auto texture = Rend_Texture_Plan(*ctx, mesh, box, W, H, erreur);
+    Montre_Erreur_Moteur(erreur);
+    return texture;
+  };
 
   if (catalogue.empty()) catalogue.resize(1);
   for (auto& mesh : catalogue[0].Mesh_Voie) mesh = rm.CreateMeshBuilder();
@@ -171,7 +177,7 @@ void Construit_Voies() {
     } else {
       // Editing mesh: one plane with the top view of variant 1.
       Boite box;
-      m.Texture_Voie[0] = Rend_Texture_Plan(*ctx, Construit_Voie(m, 1, objets), box, W, H);
+      m.Texture_Voie[0] = plan(Construit_Voie(m, 1, objets), box);
       Table_Textures textures(m.Texture_Voie.begin(), m.Texture_Voie.end());
       Initialise_MeshBuilder();
       Ajoute_Plan(box, 1, 0);
@@ -180,8 +186,8 @@ void Construit_Voies() {
 
       // Viewing mesh: the solid variant 3 beside the planes of variants 2 and 4.
       Boite bas, dessus;
-      m.Texture_Voie[1] = Rend_Texture_Plan(*ctx, Construit_Voie(m, 2, objets), bas, W, H);
-      m.Texture_Voie[2] = Rend_Texture_Plan(*ctx, Construit_Voie(m, 4, objets), dessus, W, H);
+      m.Texture_Voie[1] = plan(Construit_Voie(m, 2, objets), bas);
+      m.Texture_Voie[2] = plan(Construit_Voie(m, 4, objets), dessus);
       textures.assign(m.Texture_Voie.begin(), m.Texture_Voie.end());
       Initialise_MeshBuilder();
       Ajoute_Plan(bas, 1, 1);

@@ -13,6 +13,7 @@
 #include "layout/Placement.h"
 #include "layout/Reseau.h"
 #include "layout/Selection_Vue.h"
+#include "scene/Messages_Moteur.h"
 #include "scene/Objets_Fixes.h"
 #include "scene/Scene.h"
 #include "track/Catalogue_Voies.h"
@@ -212,8 +213,8 @@ void Vue_MAJ() {
     Hange_Extras_Edition(x);
   // Without a drawing area there is nothing to draw into yet.
   if (dx.dxDevice) {
-    dx.Render(FAUX);
-    dx.Render(VRAI);
+    Montre_Erreur_Moteur(dx.Render(FAUX));
+    Montre_Erreur_Moteur(dx.Render(VRAI));
   }
   x.Retire();
 }

@@ -60,7 +60,7 @@ TEST_F(Objets_Livres, chaque_objet_nomme_se_lit_avec_des_faces_et_ses_images) {
     SCOPED_TRACE(nom);
     // Loaded as the program loads it, pictures included.
     std::string erreur;
-    auto mesh = Charge_Objet(nom, &erreur);
+    auto mesh = Charge_Objet(nom, erreur);
     EXPECT_EQ(erreur, "");
     ASSERT_TRUE(mesh);
     EXPECT_GT(mesh->GetFaceCount(), 0);

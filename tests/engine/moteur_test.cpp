@@ -282,10 +282,6 @@ TEST(Direct3DRM, DossiersDuCheminDeRecherche) {
     rm.SetSearchPath(c.chemin);
     EXPECT_EQ(rm.Dossiers_Recherche(), c.dossiers) << c.chemin;
   }
-  rm.SetSearchPath("");
-  rm.AddSearchPath("a");
-  rm.AddSearchPath("b");
-  EXPECT_EQ(rm.Dossiers_Recherche(), (std::vector<std::string>{"a", "b"}));
 }
 
 // A file not found under its own name is looked for in each folder of the search path,

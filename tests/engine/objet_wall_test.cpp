@@ -76,7 +76,9 @@ TEST_F(Objets, ChaineDesTransformationsParLesParents) {
   p[3][4] = 90;   // about x: y goes to z
   p[3][11] = 90;  // then about z: x goes to y
   Ecrit(f, "Chaine.wall");
-  auto b = Charge_Objet(".\\Vorbel\\Textures\\Chaine.wall");
+  std::string erreur;
+  auto b = Charge_Objet(".\\Vorbel\\Textures\\Chaine.wall", erreur);
+  EXPECT_EQ(erreur, "");
   auto faces = Faces(*b);
   ASSERT_EQ(faces.size(), 3u);
   auto slot1 = [](Vecteur v) {
@@ -127,7 +129,7 @@ TEST_F(Objets, FacesTexturesModeleEtPoses) {
   Ecrit(f, "Objet.wall");
 
   std::string erreur;
-  auto b = Charge_Objet(".\\Vorbel\\Textures\\Objet.wall", &erreur);
+  auto b = Charge_Objet(".\\Vorbel\\Textures\\Objet.wall", erreur);
   ASSERT_EQ(erreur, "");
   const auto& g = b->Geometry();
   ASSERT_EQ(g.faces.size(), 5u);  // three faces of slot 1, two of the model
@@ -162,7 +164,9 @@ TEST_F(Objets, EnveloppeDUnSlot) {
   f.NbTextures = 1;
   f.Textures[1].Fichier = ".\\Vorbel\\Textures\\Mur.bmp";
   Ecrit(f, "Mur.wall");
-  auto b = Charge_Objet(".\\Vorbel\\Textures\\Mur.wall");
+  std::string erreur;
+  auto b = Charge_Objet(".\\Vorbel\\Textures\\Mur.wall", erreur);
+  EXPECT_EQ(erreur, "");
   ASSERT_EQ(b->GetFaceCount(), 1);
   EXPECT_NE(b->Geometry().faces[0].texture, nullptr);
   const auto& s = b->Geometry().sommets[2];
@@ -220,23 +224,22 @@ TEST_F(Objets, FichiersInvalidesDonnentUnMeshVide) {
     c.change(f);
     Ecrit(f, c.nom);
     std::string erreur;
-    auto b = Charge_Objet(".\\Vorbel\\Textures\\" + c.nom, &erreur);
+    auto b = Charge_Objet(".\\Vorbel\\Textures\\" + c.nom, erreur);
     EXPECT_EQ(b->GetFaceCount(), 0) << c.nom;
     EXPECT_NE(erreur.find(c.nom), std::string::npos) << erreur;
     EXPECT_NE(erreur.find(c.attendu), std::string::npos) << erreur;
   }
-  // A file that ends early, and a missing file, through a message box.
+  // A file that ends early, and a missing file; the loader shows nothing itself.
   std::string octets;
   ASSERT_EQ(Encode_Fichier_Wall(bon, octets), "");
   d.ecrit("Vorbel/Textures/Court.wall", octets.substr(0, 100));
   Interface_Test ui;
-  EXPECT_EQ(Charge_Objet(".\\Vorbel\\Textures\\Court.wall")->GetFaceCount(), 0);
-  EXPECT_EQ(Charge_Objet(".\\Vorbel\\Textures\\Absent.wall")->GetFaceCount(), 0);
-  ASSERT_EQ(ui.messages.size(), 2u);
-  EXPECT_EQ(ui.messages[0].texte,
-            "The object file .\\Vorbel\\Textures\\Court.wall cannot be loaded: the file ends early.");
-  EXPECT_EQ(ui.messages[0].icone, Icone::Critique);
-  EXPECT_NE(ui.messages[1].texte.find("cannot be opened"), std::string::npos);
+  std::string erreur;
+  EXPECT_EQ(Charge_Objet(".\\Vorbel\\Textures\\Court.wall", erreur)->GetFaceCount(), 0);
+  EXPECT_EQ(erreur, "The object file .\\Vorbel\\Textures\\Court.wall cannot be loaded: the file ends early.");
+  EXPECT_EQ(Charge_Objet(".\\Vorbel\\Textures\\Absent.wall", erreur)->GetFaceCount(), 0);
+  EXPECT_NE(erreur.find("cannot be opened"), std::string::npos) << erreur;
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(Objets, CommandeObjet) {

@@ -270,13 +270,15 @@ TEST_F(Rendu, FacesVuesDuCoteOuEllesTournentDansLeSensHoraire) {
   for (const auto& c : sol) essaie(c, true);
 }
 
-TEST_F(Rendu, ErreurDeRenduDansUneBoite) {
+TEST_F(Rendu, UneErreurDeRenduEstRendueAAppelant) {
   Interface_Test ui;
   ClassDirectX dx;
-  dx.Render(0);  // no device yet
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].texte.rfind("Error 91\r", 0), 0u) << ui.messages[0].texte;
-  EXPECT_EQ(ui.messages[0].icone, Icone::Critique);
+  const auto erreur = dx.Render(0);  // no device yet
+  ASSERT_TRUE(erreur);
+  EXPECT_EQ(erreur->Code, 91);
+  EXPECT_TRUE(ui.messages.empty());
+  dx.Create_3DRM(nullptr, 8, 8, 0);
+  EXPECT_FALSE(dx.Render(0));
 }
 
 TEST_F(Rendu, EnumerationDesDevices) {

@@ -103,7 +103,9 @@ TEST(Texture_Plan, RenduDuMeshVuDeDessus) {
   auto plaque = Plaque(300, 100, 0xFF808080);
   plaque->Translate(1000, 0, 40);
   Boite box;
-  auto t = Rend_Texture_Plan(ctx, plaque, box, 1024, 1024);
+  std::optional<Erreur_Moteur> erreur;
+  auto t = Rend_Texture_Plan(ctx, plaque, box, 1024, 1024, erreur);
+  EXPECT_FALSE(erreur);
   EXPECT_EQ(box.min.x, 850);
   EXPECT_EQ(box.max.z, 90);
   EXPECT_EQ(App.Plan_X, 1000);
@@ -118,7 +120,7 @@ TEST(Texture_Plan, RenduDuMeshVuDeDessus) {
   EXPECT_TRUE(ctx.dxScene->GetVisuals().empty());  // the scene no longer shows it
 
   // A device limit squeezes the picture.
-  t = Rend_Texture_Plan(ctx, plaque, box, 256, 1024);
+  t = Rend_Texture_Plan(ctx, plaque, box, 256, 1024, erreur);
   EXPECT_EQ(t->Image().Largeur, 256);
 
   auto lignes = Lignes_Journal("Vorbel.log");

@@ -125,11 +125,12 @@ TEST_F(Demarrage, SequenceEtJournal) {
   EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().texte;
   for (const auto& t : Objets_Fixes.Traverses) EXPECT_GT(t->GetFaceCount(), 0);
   ASSERT_TRUE(Objets_Fixes.Texture_Verdure);
-  const auto brut = Charge_Objet(".\\Vorbel\\Textures\\Roue2.wall")->GetBox();
+  std::string erreur;
+  const auto brut = Charge_Objet(".\\Vorbel\\Textures\\Roue2.wall", erreur)->GetBox();
   const auto roue = Objets_Fixes.Mesh_Roue->GetBox();
   EXPECT_FLOAT_EQ(roue.max.y - roue.min.y, (brut.max.y - brut.min.y) * 0.01f);
   const auto heurtoir = Objets_Fixes.Mesh_Heurtoir->GetBox();
-  const auto heurtoir_brut = Charge_Objet(".\\Vorbel\\Textures\\Heurtoir.wall")->GetBox();
+  const auto heurtoir_brut = Charge_Objet(".\\Vorbel\\Textures\\Heurtoir.wall", erreur)->GetBox();
   EXPECT_FLOAT_EQ(heurtoir.max.x - heurtoir.min.x, heurtoir_brut.max.x - heurtoir_brut.min.x);
 
   // The chosen catalogue is read; the layout is empty.

@@ -39,7 +39,7 @@ struct Atelier {
   // markers' arrows point along +z).
   void Dessine(const std::string& fichier, const std::string& nom, bool de_dos = false) {
     std::string erreur;
-    auto mesh = Charge_Objet(fichier, &erreur);
+    auto mesh = Charge_Objet(fichier, erreur);
     if (!erreur.empty() || !mesh || mesh->GetFaceCount() == 0) {
       std::cerr << "vorbel-images: " << fichier << ": " << (erreur.empty() ? "no face" : erreur) << "\n";
       ++echecs;

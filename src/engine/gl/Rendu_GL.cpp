@@ -1,153 +1,16 @@
 #include "engine/gl/Rendu_GL.h"
 
-#include <QGuiApplication>
 #include <QImage>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLExtraFunctions>
 #include <QOpenGLFramebufferObject>
-#include <QOpenGLShaderProgram>
-#include <QSurfaceFormat>
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <map>
 #include <memory>
-#include <unordered_map>
 
+#include "engine/gl/Cache_GL.h"
 #include "engine/gl/Surface_Dessin.h"
 
 namespace {
-
-const char* Source_Sommets = R"(#version 330 core
-layout(location = 0) in vec3 a_pos;
-layout(location = 1) in vec3 a_normale;
-layout(location = 2) in vec2 a_uv;
-layout(location = 3) in vec4 a_couleur;
-uniform mat4 u_mvp;
-uniform mat4 u_monde;
-uniform mat4 u_vue;
-uniform mat3 u_normales;
-out vec4 v_couleur;
-out vec2 v_uv;
-out vec3 v_pos;
-out vec3 v_normale;
-out float v_profondeur;
-void main() {
-  vec4 m = u_monde * vec4(a_pos, 1.0);
-  v_pos = m.xyz;
-  v_normale = u_normales * a_normale;
-  v_uv = a_uv;
-  v_couleur = a_couleur;
-  v_profondeur = (u_vue * m).z;
-  gl_Position = u_mvp * vec4(a_pos, 1.0);
-}
-)";
-
-const char* Source_Pixels = R"(#version 330 core
-in vec4 v_couleur;
-in vec2 v_uv;
-in vec3 v_pos;
-in vec3 v_normale;
-in float v_profondeur;
-uniform sampler2D u_texture;
-uniform bool u_texture_active;
-uniform bool u_decal;
-uniform vec3 u_cle;
-uniform bool u_eclaire;
-uniform vec3 u_ambiante;
-uniform int u_nb_points;
-uniform vec3 u_pos_points[8];
-uniform vec3 u_col_points[8];
-uniform int u_nb_directions;
-uniform vec3 u_dir_directions[8];
-uniform vec3 u_col_directions[8];
-uniform bool u_brouillard;
-uniform vec3 u_col_brouillard;
-uniform float u_debut_brouillard;
-uniform float u_fin_brouillard;
-out vec4 o_couleur;
-void main() {
-  vec4 c = v_couleur;
-  if (u_texture_active) {
-    vec4 t = texture(u_texture, v_uv);
-    if (u_decal && all(lessThan(abs(t.rgb - u_cle), vec3(0.5 / 255.0)))) discard;
-    c *= t;
-  }
-  if (u_eclaire) {
-    vec3 n = normalize(v_normale);
-    vec3 l = u_ambiante;
-    for (int i = 0; i < u_nb_points; ++i)
-      l += u_col_points[i] * max(dot(n, normalize(u_pos_points[i] - v_pos)), 0.0);
-    for (int i = 0; i < u_nb_directions; ++i)
-      l += u_col_directions[i] * max(dot(n, -u_dir_directions[i]), 0.0);
-    c.rgb *= min(l, vec3(1.0));
-  }
-  if (u_brouillard) {
-    float f = clamp((u_fin_brouillard - v_profondeur) / max(u_fin_brouillard - u_debut_brouillard, 1e-6), 0.0, 1.0);
-    c.rgb = mix(u_col_brouillard, c.rgb, f);
-  }
-  o_couleur = c;
-}
-)";
-
-struct Sommet_GL {
-  float p[3];
-  float n[3];
-  float uv[2];
-  uint8_t c[4];
-};
-
-struct Groupe {
-  std::shared_ptr<Texture> texture;
-  GLint premier = 0;
-  GLsizei nombre = 0;
-};
-
-struct Mesh_GL {
-  std::weak_ptr<const Visual> visuel;
-  uint64_t revision = 0;
-  GLuint vao = 0, vbo = 0;
-  std::vector<Groupe> groupes;
-  int triangles = 0;
-  // Face outlines for the wireframe, made on first need.
-  GLuint vao_lignes = 0, vbo_lignes = 0;
-  GLsizei nb_lignes = 0;
-  bool lignes_faites = false;
-  // Blended faces, as triangles in the visual's axes, drawn sorted every picture.
-  std::vector<Sommet_GL> transparents;
-  std::vector<std::shared_ptr<Texture>> textures_transparents;  // one per triangle
-};
-
-struct Texture_GL {
-  std::weak_ptr<const Texture> texture;
-  uint64_t revision = 0;
-  GLuint nom = 0;
-};
-
-Sommet_GL Sommet_De(Vecteur p, Vecteur n, float u, float v, uint32_t c) {
-  return {{p.x, p.y, p.z},
-          {n.x, n.y, n.z},
-          {u, v},
-          {uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c), uint8_t(c >> 24)}};
-}
-
-Vecteur Normale_Face(const Geometrie& g, const Donnees_Face& f) {
-  const Vecteur a = g.sommets[size_t(f.indices[0])].p;
-  for (size_t k = 1; k + 1 < f.indices.size(); ++k) {
-    Vecteur n =
-        Produit_Vectoriel(g.sommets[size_t(f.indices[k])].p - a, g.sommets[size_t(f.indices[k + 1])].p - a);
-    if (Longueur(n) > 0) return Normalise(n);
-  }
-  return {0, 1, 0};
-}
-
-bool Indices_Valides(const Geometrie& g, const Donnees_Face& f) {
-  if (f.indices.size() < 3) return false;
-  for (int32_t i : f.indices)
-    if (i < 0 || size_t(i) >= g.sommets.size()) return false;
-  return true;
-}
 
 struct Lumieres {
   Vecteur ambiante;
@@ -212,261 +75,6 @@ Lumieres Lumieres_De(const std::vector<Element_Scene>& elements) {
   return lum;
 }
 
-class Moteur_GL {
- public:
-  QOffscreenSurface surface;
-  QOpenGLContext contexte;
-  QOpenGLExtraFunctions* f = nullptr;
-  QOpenGLShaderProgram programme;
-  std::unordered_map<uint64_t, Mesh_GL> meshes;
-  std::unordered_map<uint64_t, Texture_GL> textures;
-  GLuint vao_flux = 0, vbo_flux = 0;  // blended triangles, streamed
-  Statistiques_Rendu stats;
-  int rendus_depuis_menage = 0;
-  std::map<std::string, GLint> uniformes;
-
-  bool Demarre() {
-    QSurfaceFormat fmt;
-    fmt.setVersion(3, 3);
-    fmt.setProfile(QSurfaceFormat::CoreProfile);
-    fmt.setDepthBufferSize(24);
-    surface.setFormat(fmt);
-    surface.create();
-    contexte.setFormat(fmt);
-    if (!contexte.create()) return false;
-    if (contexte.format().version() < qMakePair(3, 3)) return false;
-    if (!contexte.makeCurrent(&surface)) return false;
-    f = contexte.extraFunctions();
-    if (!programme.addShaderFromSourceCode(QOpenGLShader::Vertex, Source_Sommets)) return false;
-    if (!programme.addShaderFromSourceCode(QOpenGLShader::Fragment, Source_Pixels)) return false;
-    if (!programme.link()) return false;
-    f->glGenVertexArrays(1, &vao_flux);
-    f->glGenBuffers(1, &vbo_flux);
-    Prepare_Attributs(vao_flux, vbo_flux);
-    return true;
-  }
-
-  ~Moteur_GL() {
-    if (f && contexte.makeCurrent(&surface)) {
-      for (auto& [id, m] : meshes) Libere(m);
-      for (auto& [id, t] : textures) f->glDeleteTextures(1, &t.nom);
-      f->glDeleteVertexArrays(1, &vao_flux);
-      f->glDeleteBuffers(1, &vbo_flux);
-      programme.removeAllShaders();
-      contexte.doneCurrent();
-    }
-  }
-
-  void Courant() {
-    if (!contexte.makeCurrent(&surface)) throw Erreur_Moteur("the OpenGL context cannot be made current", 5);
-  }
-
-  GLint Uniforme(const char* nom) {
-    auto it = uniformes.find(nom);
-    if (it != uniformes.end()) return it->second;
-    GLint l = programme.uniformLocation(nom);
-    uniformes[nom] = l;
-    return l;
-  }
-
-  void Prepare_Attributs(GLuint vao, GLuint vbo) {
-    f->glBindVertexArray(vao);
-    f->glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    f->glEnableVertexAttribArray(0);
-    f->glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Sommet_GL),
-                             reinterpret_cast<void*>(offsetof(Sommet_GL, p)));
-    f->glEnableVertexAttribArray(1);
-    f->glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Sommet_GL),
-                             reinterpret_cast<void*>(offsetof(Sommet_GL, n)));
-    f->glEnableVertexAttribArray(2);
-    f->glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Sommet_GL),
-                             reinterpret_cast<void*>(offsetof(Sommet_GL, uv)));
-    f->glEnableVertexAttribArray(3);
-    f->glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Sommet_GL),
-                             reinterpret_cast<void*>(offsetof(Sommet_GL, c)));
-    f->glBindVertexArray(0);
-  }
-
-  void Libere(Mesh_GL& m) {
-    if (m.vao) f->glDeleteVertexArrays(1, &m.vao);
-    if (m.vbo) f->glDeleteBuffers(1, &m.vbo);
-    if (m.vao_lignes) f->glDeleteVertexArrays(1, &m.vao_lignes);
-    if (m.vbo_lignes) f->glDeleteBuffers(1, &m.vbo_lignes);
-    m = Mesh_GL{};
-  }
-
-  // Drops what belongs to visuals and textures that no longer exist.
-  void Menage() {
-    for (auto it = meshes.begin(); it != meshes.end();) {
-      if (it->second.visuel.expired()) {
-        Libere(it->second);
-        it = meshes.erase(it);
-      } else {
-        ++it;
-      }
-    }
-    for (auto it = textures.begin(); it != textures.end();) {
-      if (it->second.texture.expired()) {
-        f->glDeleteTextures(1, &it->second.nom);
-        it = textures.erase(it);
-      } else {
-        ++it;
-      }
-    }
-  }
-
-  Mesh_GL& Mesh_De(const std::shared_ptr<Visual>& v) {
-    Mesh_GL& m = meshes[v->Id()];
-    if (m.revision == v->Revision() && !m.visuel.expired()) return m;
-    Libere(m);
-    m.visuel = v;
-    m.revision = v->Revision();
-    const Geometrie& g = v->Geometry();
-    // Opaque faces grouped by texture, in order of first appearance.
-    std::vector<std::pair<std::shared_ptr<Texture>, std::vector<Sommet_GL>>> par_texture;
-    for (const auto& fa : g.faces) {
-      if (!Indices_Valides(g, fa)) continue;
-      Vecteur n = Normale_Face(g, fa);
-      auto sommet = [&](size_t k) {
-        const Sommet& s = g.sommets[size_t(fa.indices[k])];
-        return Sommet_De(s.p, n, s.u, s.v, fa.couleur);
-      };
-      if ((fa.couleur >> 24) < 255) {
-        for (size_t k = 1; k + 1 < fa.indices.size(); ++k) {
-          m.transparents.push_back(sommet(0));
-          m.transparents.push_back(sommet(k));
-          m.transparents.push_back(sommet(k + 1));
-          m.textures_transparents.push_back(fa.texture);
-        }
-        continue;
-      }
-      auto it = std::find_if(par_texture.begin(), par_texture.end(),
-                             [&](auto& p) { return p.first == fa.texture; });
-      if (it == par_texture.end()) {
-        par_texture.push_back({fa.texture, {}});
-        it = par_texture.end() - 1;
-      }
-      for (size_t k = 1; k + 1 < fa.indices.size(); ++k) {
-        it->second.push_back(sommet(0));
-        it->second.push_back(sommet(k));
-        it->second.push_back(sommet(k + 1));
-      }
-    }
-    std::vector<Sommet_GL> tout;
-    for (auto& [t, s] : par_texture) {
-      m.groupes.push_back({t, GLint(tout.size()), GLsizei(s.size())});
-      tout.insert(tout.end(), s.begin(), s.end());
-    }
-    m.triangles = int(tout.size() / 3);
-    if (!tout.empty()) {
-      f->glGenVertexArrays(1, &m.vao);
-      f->glGenBuffers(1, &m.vbo);
-      f->glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-      f->glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(tout.size() * sizeof(Sommet_GL)), tout.data(),
-                      GL_STATIC_DRAW);
-      Prepare_Attributs(m.vao, m.vbo);
-    }
-    return m;
-  }
-
-  void Lignes(Mesh_GL& m, const Visual& v) {
-    if (m.lignes_faites) return;
-    m.lignes_faites = true;
-    const Geometrie& g = v.Geometry();
-    std::vector<Sommet_GL> l;
-    for (const auto& fa : g.faces) {
-      if (!Indices_Valides(g, fa)) continue;
-      Vecteur n = Normale_Face(g, fa);
-      uint32_t c = fa.couleur | 0xFF000000u;
-      for (size_t k = 0; k < fa.indices.size(); ++k) {
-        const Sommet& a = g.sommets[size_t(fa.indices[k])];
-        const Sommet& b = g.sommets[size_t(fa.indices[(k + 1) % fa.indices.size()])];
-        l.push_back(Sommet_De(a.p, n, a.u, a.v, c));
-        l.push_back(Sommet_De(b.p, n, b.u, b.v, c));
-      }
-    }
-    m.nb_lignes = GLsizei(l.size());
-    if (l.empty()) return;
-    f->glGenVertexArrays(1, &m.vao_lignes);
-    f->glGenBuffers(1, &m.vbo_lignes);
-    f->glBindBuffer(GL_ARRAY_BUFFER, m.vbo_lignes);
-    f->glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(l.size() * sizeof(Sommet_GL)), l.data(), GL_STATIC_DRAW);
-    Prepare_Attributs(m.vao_lignes, m.vbo_lignes);
-  }
-
-  GLuint Texture_De(const std::shared_ptr<Texture>& t) {
-    Texture_GL& e = textures[t->Id()];
-    if (e.nom && e.revision == t->Revision() && !e.texture.expired()) return e.nom;
-    if (!e.nom) f->glGenTextures(1, &e.nom);
-    e.texture = t;
-    e.revision = t->Revision();
-    const Image_ARGB& im = t->Image();
-    std::vector<uint8_t> octets;
-    int l = std::max(im.Largeur, 1), h = std::max(im.Hauteur, 1);
-    octets.reserve(size_t(l) * size_t(h) * 4);
-    if (im.Vide()) {
-      octets = {255, 255, 255, 255};
-    } else {
-      for (uint32_t c : im.Pixels) {
-        octets.push_back(uint8_t(c >> 16));
-        octets.push_back(uint8_t(c >> 8));
-        octets.push_back(uint8_t(c));
-        octets.push_back(uint8_t(c >> 24));
-      }
-    }
-    f->glBindTexture(GL_TEXTURE_2D, e.nom);
-    f->glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    f->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, l, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, octets.data());
-    f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    return e.nom;
-  }
-
-  void Regle_Texture(const std::shared_ptr<Texture>& t) {
-    programme.setUniformValue(Uniforme("u_texture_active"), bool(t));
-    if (!t) return;
-    f->glActiveTexture(GL_TEXTURE0);
-    f->glBindTexture(GL_TEXTURE_2D, Texture_De(t));
-    programme.setUniformValue(Uniforme("u_decal"), t->GetDecalTransparency());
-    uint32_t c = t->GetDecalTransparentColor();
-    programme.setUniformValue(Uniforme("u_cle"), float((c >> 16) & 255) / 255.0f,
-                              float((c >> 8) & 255) / 255.0f, float(c & 255) / 255.0f);
-  }
-
-  void Regle_Matrices(const Matrice& monde, const Matrice& vue_proj) {
-    Matrice mvp = monde * vue_proj;
-    f->glUniformMatrix4fv(Uniforme("u_mvp"), 1, GL_FALSE, &mvp.m[0][0]);
-    f->glUniformMatrix4fv(Uniforme("u_monde"), 1, GL_FALSE, &monde.m[0][0]);
-    Matrice inv = Inverse(monde);
-    float n[9];
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j) n[i * 3 + j] = inv.m[j][i];  // transposed inverse
-    f->glUniformMatrix3fv(Uniforme("u_normales"), 1, GL_FALSE, n);
-    // Faces of a mirrored frame turn the other way on screen.
-    const auto& m = monde.m;
-    float det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
-                m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
-                m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
-    f->glFrontFace(det < 0 ? GL_CCW : GL_CW);
-  }
-};
-
-std::unique_ptr<Moteur_GL> moteur;
-bool essaye = false;
-
-Moteur_GL* Moteur() {
-  if (!moteur && !essaye) {
-    essaye = true;
-    if (QGuiApplication::instance()) {
-      moteur = std::make_unique<Moteur_GL>();
-      if (!moteur->Demarre()) moteur.reset();
-    }
-  }
-  return moteur.get();
-}
-
 // The drawing state every picture starts from: depth test, back faces culled, no
 // blending.
 void Etats_Dessin(Moteur_GL& m) {
@@ -490,7 +98,8 @@ class Rendu_GL_Device : public Rendu_Device {
   Rendu_GL_Device(Surface_Dessin* zone, int32_t l, int32_t h, int32_t mode)
       : zone_(zone), largeur_(l), hauteur_(h), mode_(mode) {}
   ~Rendu_GL_Device() override {
-    if (moteur && fbo_ && moteur->contexte.makeCurrent(&moteur->surface))
+    Moteur_GL* m = Moteur_Existant();
+    if (m && fbo_ && m->contexte.makeCurrent(&m->surface))
       fbo_.reset();
     else
       (void)fbo_.release();  // the context is gone with its objects
@@ -573,6 +182,7 @@ class Rendu_GL_Device : public Rendu_Device {
 
  private:
   Moteur_GL& Pret() {
+    Moteur_GL* moteur = Moteur_Existant();
     if (!moteur) throw Erreur_Moteur("the OpenGL renderer is not running", 5);
     moteur->Courant();
     if (!fbo_) {
@@ -593,8 +203,9 @@ class Rendu_GL_Device : public Rendu_Device {
 
   void Zone_Viewport(const Viewport& v) {
     GLint x = v.GetX(), y = hauteur_ - v.GetY() - v.GetHeight();
-    moteur->f->glViewport(x, y, v.GetWidth(), v.GetHeight());
-    moteur->f->glScissor(x, y, v.GetWidth(), v.GetHeight());
+    auto* f = Moteur_Existant()->f;
+    f->glViewport(x, y, v.GetWidth(), v.GetHeight());
+    f->glScissor(x, y, v.GetWidth(), v.GetHeight());
   }
 
   // Blended triangles of the whole picture, in world axes, each with its depth.
@@ -796,11 +407,13 @@ bool Installe_Rendu_GL() {
 
 void Libere_Rendu_GL() {
   if (Fabrique_Rendu_Installee() == &fabrique_gl) Installe_Fabrique_Rendu(nullptr);
-  moteur.reset();
-  essaye = false;
+  Arrete_Moteur();
 }
 
-Statistiques_Rendu Statistiques_Dernier_Rendu() { return moteur ? moteur->stats : Statistiques_Rendu{}; }
+Statistiques_Rendu Statistiques_Dernier_Rendu() {
+  Moteur_GL* m = Moteur_Existant();
+  return m ? m->stats : Statistiques_Rendu{};
+}
 
 Rendu_Brut::Rendu_Brut(ClassDirectX& dx) : dx_(dx) {
   Moteur_GL* m = Moteur();
@@ -835,9 +448,10 @@ Rendu_Brut::Rendu_Brut(ClassDirectX& dx) : dx_(dx) {
 }
 
 Rendu_Brut::~Rendu_Brut() {
-  if (!moteur || !vao_ || !moteur->contexte.makeCurrent(&moteur->surface)) return;
-  moteur->f->glDeleteVertexArrays(1, &vao_);
-  moteur->f->glDeleteBuffers(1, &vbo_);
+  Moteur_GL* m = Moteur_Existant();
+  if (!m || !vao_ || !m->contexte.makeCurrent(&m->surface)) return;
+  m->f->glDeleteVertexArrays(1, &vao_);
+  m->f->glDeleteBuffers(1, &vbo_);
 }
 
 void Rendu_Brut::Dessine() {

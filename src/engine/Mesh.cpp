@@ -1,0 +1,59 @@
+#include "engine/Mesh.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "engine/MeshBuilder.h"
+
+uint64_t Visual::Nouvel_Id() {
+  static std::atomic<uint64_t> compteur{1};
+  return compteur++;
+}
+
+void Geometrie::Ajoute(const Geometrie& g, const Matrice& m) {
+  int32_t base = int32_t(sommets.size());
+  sommets.reserve(sommets.size() + g.sommets.size());
+  for (const auto& s : g.sommets) sommets.push_back({m.Point(s.p), s.u, s.v});
+  faces.reserve(faces.size() + g.faces.size());
+  for (const auto& f : g.faces) {
+    Donnees_Face n = f;
+    for (auto& i : n.indices) i += base;
+    faces.push_back(std::move(n));
+  }
+  perspective = perspective || g.perspective;
+}
+
+Boite Geometrie::Box() const {
+  if (sommets.empty()) return {};
+  Boite b{sommets[0].p, sommets[0].p};
+  for (const auto& s : sommets) {
+    b.min = {std::min(b.min.x, s.p.x), std::min(b.min.y, s.p.y), std::min(b.min.z, s.p.z)};
+    b.max = {std::max(b.max.x, s.p.x), std::max(b.max.y, s.p.y), std::max(b.max.z, s.p.z)};
+  }
+  return b;
+}
+
+void Face::SetColor(uint32_t c) { b_->Modifie().faces.at(size_t(i_)).couleur = c; }
+void Face::SetTexture(std::shared_ptr<Texture> t) {
+  b_->Modifie().faces.at(size_t(i_)).texture = std::move(t);
+}
+void Face::SetTextureCoordinates(int32_t sommet, float u, float v) {
+  auto& g = b_->Modifie();
+  const auto& f = g.faces.at(size_t(i_));
+  if (sommet < 0 || size_t(sommet) >= f.indices.size()) return;
+  auto& s = g.sommets[size_t(f.indices[size_t(sommet)])];
+  s.u = u, s.v = v;
+}
+uint32_t Face::GetColor() const { return b_->Geometry().faces.at(size_t(i_)).couleur; }
+std::shared_ptr<Texture> Face::GetTexture() const { return b_->Geometry().faces.at(size_t(i_)).texture; }
+int32_t Face::GetVertexCount() const { return int32_t(b_->Geometry().faces.at(size_t(i_)).indices.size()); }
+
+void Geometrie::Echelle(float sx, float sy, float sz) {
+  for (auto& s : sommets) s.p = {s.p.x * sx, s.p.y * sy, s.p.z * sz};
+}
+void Geometrie::Deplace(Vecteur d) {
+  for (auto& s : sommets) s.p += d;
+}
+
+void Mesh::Scale(float sx, float sy, float sz) { Modifie().Echelle(sx, sy, sz); }
+void Mesh::Translate(float tx, float ty, float tz) { Modifie().Deplace({tx, ty, tz}); }

@@ -1,0 +1,279 @@
+#include "engine/gl/Cache_GL.h"
+
+#include <QGuiApplication>
+#include <QSurfaceFormat>
+#include <algorithm>
+
+#include "engine/gl/Shaders_GL.h"
+
+Sommet_GL Sommet_De(Vecteur p, Vecteur n, float u, float v, uint32_t c) {
+  return {{p.x, p.y, p.z},
+          {n.x, n.y, n.z},
+          {u, v},
+          {uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c), uint8_t(c >> 24)}};
+}
+
+Vecteur Normale_Face(const Geometrie& g, const Donnees_Face& f) {
+  const Vecteur a = g.sommets[size_t(f.indices[0])].p;
+  for (size_t k = 1; k + 1 < f.indices.size(); ++k) {
+    Vecteur n =
+        Produit_Vectoriel(g.sommets[size_t(f.indices[k])].p - a, g.sommets[size_t(f.indices[k + 1])].p - a);
+    if (Longueur(n) > 0) return Normalise(n);
+  }
+  return {0, 1, 0};
+}
+
+bool Indices_Valides(const Geometrie& g, const Donnees_Face& f) {
+  if (f.indices.size() < 3) return false;
+  for (int32_t i : f.indices)
+    if (i < 0 || size_t(i) >= g.sommets.size()) return false;
+  return true;
+}
+
+bool Moteur_GL::Demarre() {
+  QSurfaceFormat fmt;
+  fmt.setVersion(3, 3);
+  fmt.setProfile(QSurfaceFormat::CoreProfile);
+  fmt.setDepthBufferSize(24);
+  surface.setFormat(fmt);
+  surface.create();
+  contexte.setFormat(fmt);
+  if (!contexte.create()) return false;
+  if (contexte.format().version() < qMakePair(3, 3)) return false;
+  if (!contexte.makeCurrent(&surface)) return false;
+  f = contexte.extraFunctions();
+  if (!Compile_Programme_GL(programme)) return false;
+  f->glGenVertexArrays(1, &vao_flux);
+  f->glGenBuffers(1, &vbo_flux);
+  Prepare_Attributs(vao_flux, vbo_flux);
+  return true;
+}
+
+Moteur_GL::~Moteur_GL() {
+  if (f && contexte.makeCurrent(&surface)) {
+    for (auto& [id, m] : meshes) Libere(m);
+    for (auto& [id, t] : textures) f->glDeleteTextures(1, &t.nom);
+    f->glDeleteVertexArrays(1, &vao_flux);
+    f->glDeleteBuffers(1, &vbo_flux);
+    programme.removeAllShaders();
+    contexte.doneCurrent();
+  }
+}
+
+void Moteur_GL::Courant() {
+  if (!contexte.makeCurrent(&surface)) throw Erreur_Moteur("the OpenGL context cannot be made current", 5);
+}
+
+GLint Moteur_GL::Uniforme(const char* nom) {
+  auto it = uniformes.find(nom);
+  if (it != uniformes.end()) return it->second;
+  GLint l = programme.uniformLocation(nom);
+  uniformes[nom] = l;
+  return l;
+}
+
+void Moteur_GL::Prepare_Attributs(GLuint vao, GLuint vbo) {
+  f->glBindVertexArray(vao);
+  f->glBindBuffer(GL_ARRAY_BUFFER, vbo);
+  f->glEnableVertexAttribArray(0);
+  f->glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Sommet_GL),
+                           reinterpret_cast<void*>(offsetof(Sommet_GL, p)));
+  f->glEnableVertexAttribArray(1);
+  f->glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Sommet_GL),
+                           reinterpret_cast<void*>(offsetof(Sommet_GL, n)));
+  f->glEnableVertexAttribArray(2);
+  f->glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Sommet_GL),
+                           reinterpret_cast<void*>(offsetof(Sommet_GL, uv)));
+  f->glEnableVertexAttribArray(3);
+  f->glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Sommet_GL),
+                           reinterpret_cast<void*>(offsetof(Sommet_GL, c)));
+  f->glBindVertexArray(0);
+}
+
+void Moteur_GL::Libere(Mesh_GL& m) {
+  if (m.vao) f->glDeleteVertexArrays(1, &m.vao);
+  if (m.vbo) f->glDeleteBuffers(1, &m.vbo);
+  if (m.vao_lignes) f->glDeleteVertexArrays(1, &m.vao_lignes);
+  if (m.vbo_lignes) f->glDeleteBuffers(1, &m.vbo_lignes);
+  m = Mesh_GL{};
+}
+
+// Drops what belongs to visuals and textures that no longer exist.
+void Moteur_GL::Menage() {
+  for (auto it = meshes.begin(); it != meshes.end();) {
+    if (it->second.visuel.expired()) {
+      Libere(it->second);
+      it = meshes.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = textures.begin(); it != textures.end();) {
+    if (it->second.texture.expired()) {
+      f->glDeleteTextures(1, &it->second.nom);
+      it = textures.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+Mesh_GL& Moteur_GL::Mesh_De(const std::shared_ptr<Visual>& v) {
+  Mesh_GL& m = meshes[v->Id()];
+  if (m.revision == v->Revision() && !m.visuel.expired()) return m;
+  Libere(m);
+  m.visuel = v;
+  m.revision = v->Revision();
+  const Geometrie& g = v->Geometry();
+  // Opaque faces grouped by texture, in order of first appearance.
+  std::vector<std::pair<std::shared_ptr<Texture>, std::vector<Sommet_GL>>> par_texture;
+  for (const auto& fa : g.faces) {
+    if (!Indices_Valides(g, fa)) continue;
+    Vecteur n = Normale_Face(g, fa);
+    auto sommet = [&](size_t k) {
+      const Sommet& s = g.sommets[size_t(fa.indices[k])];
+      return Sommet_De(s.p, n, s.u, s.v, fa.couleur);
+    };
+    if ((fa.couleur >> 24) < 255) {
+      for (size_t k = 1; k + 1 < fa.indices.size(); ++k) {
+        m.transparents.push_back(sommet(0));
+        m.transparents.push_back(sommet(k));
+        m.transparents.push_back(sommet(k + 1));
+        m.textures_transparents.push_back(fa.texture);
+      }
+      continue;
+    }
+    auto it =
+        std::find_if(par_texture.begin(), par_texture.end(), [&](auto& p) { return p.first == fa.texture; });
+    if (it == par_texture.end()) {
+      par_texture.push_back({fa.texture, {}});
+      it = par_texture.end() - 1;
+    }
+    for (size_t k = 1; k + 1 < fa.indices.size(); ++k) {
+      it->second.push_back(sommet(0));
+      it->second.push_back(sommet(k));
+      it->second.push_back(sommet(k + 1));
+    }
+  }
+  std::vector<Sommet_GL> tout;
+  for (auto& [t, s] : par_texture) {
+    m.groupes.push_back({t, GLint(tout.size()), GLsizei(s.size())});
+    tout.insert(tout.end(), s.begin(), s.end());
+  }
+  m.triangles = int(tout.size() / 3);
+  if (!tout.empty()) {
+    f->glGenVertexArrays(1, &m.vao);
+    f->glGenBuffers(1, &m.vbo);
+    f->glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    f->glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(tout.size() * sizeof(Sommet_GL)), tout.data(),
+                    GL_STATIC_DRAW);
+    Prepare_Attributs(m.vao, m.vbo);
+  }
+  return m;
+}
+
+void Moteur_GL::Lignes(Mesh_GL& m, const Visual& v) {
+  if (m.lignes_faites) return;
+  m.lignes_faites = true;
+  const Geometrie& g = v.Geometry();
+  std::vector<Sommet_GL> l;
+  for (const auto& fa : g.faces) {
+    if (!Indices_Valides(g, fa)) continue;
+    Vecteur n = Normale_Face(g, fa);
+    uint32_t c = fa.couleur | 0xFF000000u;
+    for (size_t k = 0; k < fa.indices.size(); ++k) {
+      const Sommet& a = g.sommets[size_t(fa.indices[k])];
+      const Sommet& b = g.sommets[size_t(fa.indices[(k + 1) % fa.indices.size()])];
+      l.push_back(Sommet_De(a.p, n, a.u, a.v, c));
+      l.push_back(Sommet_De(b.p, n, b.u, b.v, c));
+    }
+  }
+  m.nb_lignes = GLsizei(l.size());
+  if (l.empty()) return;
+  f->glGenVertexArrays(1, &m.vao_lignes);
+  f->glGenBuffers(1, &m.vbo_lignes);
+  f->glBindBuffer(GL_ARRAY_BUFFER, m.vbo_lignes);
+  f->glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(l.size() * sizeof(Sommet_GL)), l.data(), GL_STATIC_DRAW);
+  Prepare_Attributs(m.vao_lignes, m.vbo_lignes);
+}
+
+GLuint Moteur_GL::Texture_De(const std::shared_ptr<Texture>& t) {
+  Texture_GL& e = textures[t->Id()];
+  if (e.nom && e.revision == t->Revision() && !e.texture.expired()) return e.nom;
+  if (!e.nom) f->glGenTextures(1, &e.nom);
+  e.texture = t;
+  e.revision = t->Revision();
+  const Image_ARGB& im = t->Image();
+  std::vector<uint8_t> octets;
+  int l = std::max(im.Largeur, 1), h = std::max(im.Hauteur, 1);
+  octets.reserve(size_t(l) * size_t(h) * 4);
+  if (im.Vide()) {
+    octets = {255, 255, 255, 255};
+  } else {
+    for (uint32_t c : im.Pixels) {
+      octets.push_back(uint8_t(c >> 16));
+      octets.push_back(uint8_t(c >> 8));
+      octets.push_back(uint8_t(c));
+      octets.push_back(uint8_t(c >> 24));
+    }
+  }
+  f->glBindTexture(GL_TEXTURE_2D, e.nom);
+  f->glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  f->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, l, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, octets.data());
+  f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  f->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  return e.nom;
+}
+
+void Moteur_GL::Regle_Texture(const std::shared_ptr<Texture>& t) {
+  programme.setUniformValue(Uniforme("u_texture_active"), bool(t));
+  if (!t) return;
+  f->glActiveTexture(GL_TEXTURE0);
+  f->glBindTexture(GL_TEXTURE_2D, Texture_De(t));
+  programme.setUniformValue(Uniforme("u_decal"), t->GetDecalTransparency());
+  uint32_t c = t->GetDecalTransparentColor();
+  programme.setUniformValue(Uniforme("u_cle"), float((c >> 16) & 255) / 255.0f,
+                            float((c >> 8) & 255) / 255.0f, float(c & 255) / 255.0f);
+}
+
+void Moteur_GL::Regle_Matrices(const Matrice& monde, const Matrice& vue_proj) {
+  Matrice mvp = monde * vue_proj;
+  f->glUniformMatrix4fv(Uniforme("u_mvp"), 1, GL_FALSE, &mvp.m[0][0]);
+  f->glUniformMatrix4fv(Uniforme("u_monde"), 1, GL_FALSE, &monde.m[0][0]);
+  Matrice inv = Inverse(monde);
+  float n[9];
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) n[i * 3 + j] = inv.m[j][i];  // transposed inverse
+  f->glUniformMatrix3fv(Uniforme("u_normales"), 1, GL_FALSE, n);
+  // Faces of a mirrored frame turn the other way on screen.
+  const auto& m = monde.m;
+  float det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+              m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+              m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+  f->glFrontFace(det < 0 ? GL_CCW : GL_CW);
+}
+
+namespace {
+std::unique_ptr<Moteur_GL> moteur;
+bool essaye = false;
+}  // namespace
+
+Moteur_GL* Moteur() {
+  if (!moteur && !essaye) {
+    essaye = true;
+    if (QGuiApplication::instance()) {
+      moteur = std::make_unique<Moteur_GL>();
+      if (!moteur->Demarre()) moteur.reset();
+    }
+  }
+  return moteur.get();
+}
+
+Moteur_GL* Moteur_Existant() { return moteur.get(); }
+
+void Arrete_Moteur() {
+  moteur.reset();
+  essaye = false;
+}

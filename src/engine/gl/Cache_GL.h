@@ -1,0 +1,105 @@
+// The OpenGL side's one context with its shader program, and the cache of what it has
+// uploaded to the graphics card: the meshes (per visual, its opaque faces grouped by
+// texture, its blended triangles kept aside, its outlines for the wireframe) and the
+// textures. Every device of the renderer draws with it; a visual or texture is
+// uploaded again when its revision changes, and dropped once nobody holds it.
+// Only engine/gl includes this header.
+#pragma once
+
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
+#include <QOpenGLShaderProgram>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Moteur.h"
+#include "engine/gl/Rendu_GL.h"
+
+// One vertex as the shaders read it.
+struct Sommet_GL {
+  float p[3];
+  float n[3];
+  float uv[2];
+  uint8_t c[4];
+};
+
+// The opaque triangles of one texture inside a mesh's buffer.
+struct Groupe {
+  std::shared_ptr<Texture> texture;
+  GLint premier = 0;
+  GLsizei nombre = 0;
+};
+
+struct Mesh_GL {
+  std::weak_ptr<const Visual> visuel;
+  uint64_t revision = 0;
+  GLuint vao = 0, vbo = 0;
+  std::vector<Groupe> groupes;
+  int triangles = 0;
+  // Face outlines for the wireframe, made on first need.
+  GLuint vao_lignes = 0, vbo_lignes = 0;
+  GLsizei nb_lignes = 0;
+  bool lignes_faites = false;
+  // Blended faces, as triangles in the visual's axes, drawn sorted every picture.
+  std::vector<Sommet_GL> transparents;
+  std::vector<std::shared_ptr<Texture>> textures_transparents;  // one per triangle
+};
+
+struct Texture_GL {
+  std::weak_ptr<const Texture> texture;
+  uint64_t revision = 0;
+  GLuint nom = 0;
+};
+
+Sommet_GL Sommet_De(Vecteur p, Vecteur n, float u, float v, uint32_t c);
+// The unit normal of a face (its first triangle that is not flat), up when all are.
+Vecteur Normale_Face(const Geometrie& g, const Donnees_Face& f);
+// At least three vertices, each of the geometry.
+bool Indices_Valides(const Geometrie& g, const Donnees_Face& f);
+
+class Moteur_GL {
+ public:
+  QOffscreenSurface surface;
+  QOpenGLContext contexte;
+  QOpenGLExtraFunctions* f = nullptr;
+  QOpenGLShaderProgram programme;
+  std::unordered_map<uint64_t, Mesh_GL> meshes;
+  std::unordered_map<uint64_t, Texture_GL> textures;
+  GLuint vao_flux = 0, vbo_flux = 0;  // blended triangles, streamed
+  Statistiques_Rendu stats;
+  int rendus_depuis_menage = 0;
+  std::map<std::string, GLint> uniformes;
+
+  // Makes the context (core profile 3.3) and the program; false when it cannot.
+  bool Demarre();
+  ~Moteur_GL();
+  // Makes the context current on its own surface; throws Erreur_Moteur when it cannot.
+  void Courant();
+  GLint Uniforme(const char* nom);
+  // Binds the attributes of Sommet_GL in vbo to vao.
+  void Prepare_Attributs(GLuint vao, GLuint vbo);
+  void Libere(Mesh_GL& m);
+  // Drops what belongs to visuals and textures that no longer exist.
+  void Menage();
+  // The visual's mesh as uploaded, uploading it when new or changed.
+  Mesh_GL& Mesh_De(const std::shared_ptr<Visual>& v);
+  // The outlines of the visual's faces, made on first need.
+  void Lignes(Mesh_GL& m, const Visual& v);
+  GLuint Texture_De(const std::shared_ptr<Texture>& t);
+  // The texture of the next draws (none: plain colour) with its colour key.
+  void Regle_Texture(const std::shared_ptr<Texture>& t);
+  // The transforms of the next draws: object to world, and world to clip space.
+  void Regle_Matrices(const Matrice& monde, const Matrice& vue_proj);
+};
+
+// The one context of the renderer, started on first need once a QGuiApplication
+// exists; null when no OpenGL 3.3 context can be made.
+Moteur_GL* Moteur();
+// The context if it is running, without starting it.
+Moteur_GL* Moteur_Existant();
+// Releases the context and its caches; the next Moteur() tries again.
+void Arrete_Moteur();

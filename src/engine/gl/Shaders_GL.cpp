@@ -1,0 +1,82 @@
+#include "engine/gl/Shaders_GL.h"
+
+namespace {
+
+const char* Source_Sommets = R"(#version 330 core
+layout(location = 0) in vec3 a_pos;
+layout(location = 1) in vec3 a_normale;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_couleur;
+uniform mat4 u_mvp;
+uniform mat4 u_monde;
+uniform mat4 u_vue;
+uniform mat3 u_normales;
+out vec4 v_couleur;
+out vec2 v_uv;
+out vec3 v_pos;
+out vec3 v_normale;
+out float v_profondeur;
+void main() {
+  vec4 m = u_monde * vec4(a_pos, 1.0);
+  v_pos = m.xyz;
+  v_normale = u_normales * a_normale;
+  v_uv = a_uv;
+  v_couleur = a_couleur;
+  v_profondeur = (u_vue * m).z;
+  gl_Position = u_mvp * vec4(a_pos, 1.0);
+}
+)";
+
+const char* Source_Pixels = R"(#version 330 core
+in vec4 v_couleur;
+in vec2 v_uv;
+in vec3 v_pos;
+in vec3 v_normale;
+in float v_profondeur;
+uniform sampler2D u_texture;
+uniform bool u_texture_active;
+uniform bool u_decal;
+uniform vec3 u_cle;
+uniform bool u_eclaire;
+uniform vec3 u_ambiante;
+uniform int u_nb_points;
+uniform vec3 u_pos_points[8];
+uniform vec3 u_col_points[8];
+uniform int u_nb_directions;
+uniform vec3 u_dir_directions[8];
+uniform vec3 u_col_directions[8];
+uniform bool u_brouillard;
+uniform vec3 u_col_brouillard;
+uniform float u_debut_brouillard;
+uniform float u_fin_brouillard;
+out vec4 o_couleur;
+void main() {
+  vec4 c = v_couleur;
+  if (u_texture_active) {
+    vec4 t = texture(u_texture, v_uv);
+    if (u_decal && all(lessThan(abs(t.rgb - u_cle), vec3(0.5 / 255.0)))) discard;
+    c *= t;
+  }
+  if (u_eclaire) {
+    vec3 n = normalize(v_normale);
+    vec3 l = u_ambiante;
+    for (int i = 0; i < u_nb_points; ++i)
+      l += u_col_points[i] * max(dot(n, normalize(u_pos_points[i] - v_pos)), 0.0);
+    for (int i = 0; i < u_nb_directions; ++i)
+      l += u_col_directions[i] * max(dot(n, -u_dir_directions[i]), 0.0);
+    c.rgb *= min(l, vec3(1.0));
+  }
+  if (u_brouillard) {
+    float f = clamp((u_fin_brouillard - v_profondeur) / max(u_fin_brouillard - u_debut_brouillard, 1e-6), 0.0, 1.0);
+    c.rgb = mix(u_col_brouillard, c.rgb, f);
+  }
+  o_couleur = c;
+}
+)";
+
+}  // namespace
+
+bool Compile_Programme_GL(QOpenGLShaderProgram& p) {
+  return p.addShaderFromSourceCode(QOpenGLShader::Vertex, Source_Sommets) &&
+         p.addShaderFromSourceCode(QOpenGLShader::Fragment, Source_Pixels) && p.link();
+}
