@@ -122,7 +122,13 @@ void Hange_Extras_Visu(Frame& scene, Extras& x) {
     auto& f = Scene.Frames_Voies[g];
     if (!f[Frame_Voie_Mesh]) continue;
     if (catenaire) {
-      if (f[Frame_Voie_Fil]) x.Ajoute_Enfant(*f[Frame_Voie_Mesh], f[Frame_Voie_Fil]);
+      if (f[Frame_Voie_Fil]) {
+        // The wire hangs from its piece: it lies exactly over it, whatever pose the
+        // frame was given before it had a parent.
+        x.Ajoute_Enfant(*f[Frame_Voie_Mesh], f[Frame_Voie_Fil]);
+        f[Frame_Voie_Fil]->SetPosition(f[Frame_Voie_Mesh].get(), 0, 0, 0);
+        f[Frame_Voie_Fil]->SetOrientation(f[Frame_Voie_Mesh].get(), Devant, Haut);
+      }
       for (size_t m = 0; m < 4; ++m)
         if (T.Mat_Itineraire[m] != 0 && piece.Mat_Visible[m] == VRAI && f[Frame_Voie_Mat + m])
           x.Ajoute_Enfant(scene, f[Frame_Voie_Mat + m]);

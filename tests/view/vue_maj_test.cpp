@@ -9,6 +9,7 @@
 #include "engine/Moteur.h"
 #include "layout/Placement.h"
 #include "scene/Objets_Fixes.h"
+#include "scene/Voies_3D.h"
 #include "support/Catalogue_Test.h"
 
 namespace {
@@ -223,4 +224,55 @@ TEST_F(Vue_MAJ_Test, LesMarquesDeLEditionPourUneImageSeulement) {
   Souris = Etat_Selection{};
   fabrique.pendant = [&](const Frame&) { EXPECT_TRUE(piece->GetChildren().empty()); };
   Vue_MAJ();
+}
+
+// The overhead wire hangs over its own piece wherever the piece lies: seen from
+// above, no part of it is farther than 40 mm from the track's centre line, on the
+// straights and on the curves, away from the origin and turned.
+TEST_F(Vue_MAJ_Test, LeFilDeLaCatenaireSuitLaVoie) {
+  Installe_Catalogue({Droite_Test("D", 300), Courbe_Test("C", 500, 30)});
+  for (int16_t t : {1, 2, 2, 1, 2}) {
+    ElementVoie v;
+    v.Modele = t;
+    Reseau.Reseau_Voies.push_back(v);
+  }
+  for (int16_t p = 1; p < 5; ++p) Relie_Bouts(p, 1, int16_t(p + 1), 0);
+  Reseau.Voie_Origine = 1;
+  App.Pas_Texture_Dynamique = VRAI;
+  Construit_Voies();
+  App.Mode_Saisie = 1;
+  Cree_Scene();
+  Train.Catenaire_Affichee = VRAI;
+
+  // The centre line of every piece, every 2 mm, in layout units.
+  std::vector<Vecteur> ligne;
+  for (int16_t p = 1; p <= 5; ++p) {
+    const float L = Modele_Voie(Reseau.Reseau_Voies[size_t(p)].Modele).Segments[0].Segment_Taille();
+    for (float d = 0; d <= L; d += 2) {
+      Vecteur point;
+      float cap = 0;
+      Point_Sur_Voie(PositionVoie{p, 1, d, 1}, point, cap);
+      ligne.push_back(point);
+    }
+  }
+  int images = 0;
+  fabrique.pendant = [&](const Frame&) {
+    ++images;
+    for (int16_t p = 1; p <= 5; ++p) {
+      const Frame& fil = *Scene.Frames_Voies[size_t(p)][Frame_Voie_Fil];
+      ASSERT_FALSE(fil.GetVisuals().empty()) << p;
+      const auto& sommets = fil.GetVisuals()[0]->Geometry().sommets;
+      ASSERT_FALSE(sommets.empty()) << p;
+      float pire = 0;
+      for (const auto& s : sommets) {
+        const Vecteur m = fil.Transform(s.p) * 100.0f;
+        float proche = 1e9f;
+        for (const Vecteur& c : ligne) proche = std::min(proche, std::hypot(m.x - c.x, m.z - c.z));
+        pire = std::max(pire, proche);
+      }
+      EXPECT_LE(pire, 40.0f) << "the wire of piece " << p << " strays " << pire << " mm from the track";
+    }
+  };
+  Vue_MAJ();
+  EXPECT_EQ(images, 1);
 }
