@@ -92,6 +92,27 @@ TEST(FichiersRecents, ListeEtMenu) {
   EXPECT_EQ(App.Fichiers_Recents[0], "e.res");
   EXPECT_EQ(App.Parametres_Modifies, FAUX);
 
+  // One file, however its name is written.
+  App.Fichiers_Recents = {"Vorbel\\Reseaux\\Gare.res", "", "", ""};
+  for (const char* n :
+       {"./Vorbel/Reseaux/Gare.res", "Vorbel/Reseaux/../Reseaux/Gare.res", ".\\Vorbel\\Reseaux\\Gare.res"}) {
+    MAJ_NomFichier(n);
+    EXPECT_EQ(App.Fichiers_Recents[1], "") << n;
+  }
+  EXPECT_EQ(App.Parametres_Modifies, FAUX);
+  MAJ_NomFichier((std::filesystem::current_path() / "Vorbel" / "Reseaux" / "Gare.res").string());
+  EXPECT_EQ(App.Fichiers_Recents[1], "") << "the absolute path of the same file";
+  MAJ_NomFichier("Vorbel/Reseaux/Ovale.res");
+  EXPECT_EQ(App.Fichiers_Recents[1], "Vorbel\\Reseaux\\Gare.res");
+
+  // A file that is gone leaves the list; the later entries move up.
+  App.Fichiers_Recents = {"a.res", "b.res", "c.res", ""};
+  Retire_NomFichier(1);
+  EXPECT_EQ(App.Fichiers_Recents, (std::array<std::string, 4>{"a.res", "c.res", "", ""}));
+  EXPECT_EQ(App.Parametres_Modifies, VRAI);
+  EXPECT_EQ(ui.controles["MENU_NomFichier(1)"].legende, "&2 c.res");
+  EXPECT_FALSE(ui.controles["MENU_NomFichier(2)"].visible);
+
   App.Fichiers_Recents = {"", "", "./x.res", ""};
   MAJ_MenuNomFichier();
   EXPECT_FALSE(ui.controles["MENU_NomFichier(0)"].visible);
