@@ -43,8 +43,14 @@ void Mesure_Duree() {
   if (Boucle.Duree_Image == 0) Boucle.Duree_Image = 1;
 }
 
-// The frame rate in the caption every 20 turns.
+// The frame rate in the caption every 20 turns while the train runs; editing draws
+// only on a change, where no rate means anything: the caption is the window's title.
 void Montre_Frequence() {
+  if (App.Mode_Saisie != 1) {
+    Boucle.Compteur_Tours = 0;
+    UI().Legende("Vue", Textes(Langue.Index_Vue));
+    return;
+  }
   if (++Boucle.Compteur_Tours < 20) return;
   Boucle.Compteur_Tours = 0;
   UI().Legende("Vue", Textes(Langue.Index_Vue) + ", " + Texte_Frequence(Boucle.Duree_Image));

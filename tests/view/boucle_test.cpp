@@ -58,6 +58,8 @@ TEST_F(Boucle_Test, LaFrequenceDeLaLegende) {
 
 TEST_F(Boucle_Test, LaLegendeToutesLesVingtImages) {
   Lit_Langue({"[VUE]", "Vue du réseau"}, Langue);
+  Cercle_Et_Train();
+  App.Mode_Saisie = 1;
   Boucle_Principale();
   for (int i = 1; i < 20; ++i) Tour(40);
   EXPECT_EQ(ui.controles["Vue"].legende, "") << "not before the 20th turn";
@@ -67,6 +69,13 @@ TEST_F(Boucle_Test, LaLegendeToutesLesVingtImages) {
   for (int i = 1; i < 20; ++i) Tour(40);
   Tour(250);
   EXPECT_EQ(ui.controles["Vue"].legende, "Vue du réseau, 250 ms");
+
+  // Editing draws on a change only: the caption shows no rate, from the first turn.
+  App.Mode_Saisie = 0;
+  for (int i = 1; i < 5; ++i) Tour(40);
+  EXPECT_EQ(ui.controles["Vue"].legende, "Vue du réseau");
+  for (int i = 1; i <= 20; ++i) Tour(40);
+  EXPECT_EQ(ui.controles["Vue"].legende, "Vue du réseau");
 }
 
 TEST_F(Boucle_Test, LaDureeDUneImage) {
