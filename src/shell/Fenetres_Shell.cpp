@@ -7,11 +7,11 @@
 #include "base/Interface.h"
 #include "base/Regles.h"
 #include "base/Remise_A_Zero.h"
+#include "base/Texte_Fichier.h"
 #include "config/Textes.h"
 #include "engine/ClassDirectX.h"
-#include "layout/Fichier_Reseau.h"
-
 #include "engine/Image_PNG.h"
+#include "layout/Fichier_Reseau.h"
 #include "layout/Historique.h"
 #include "scene/Scene.h"
 #include "shell/Version.h"
@@ -124,8 +124,10 @@ void Vue_Unload() { Choisit_Mode_Edition(); }
 void MENU_Exporter_Click() {
   const int P = Langue.Index_Principale;
   std::string dossier;
-  const std::string nom = Choisit_Fichier(Textes(P + 20), "", "*.png", "", 1, dossier);
+  std::string nom = Choisit_Fichier(Textes(P + 20), "", "*.png", "", 1, dossier);
   if (nom.empty()) return;
+  // A name given without an extension gets the picture's own.
+  if (Chemin_Natif(nom).filename().extension().empty()) nom += ".png";
   const Image_ARGB image = DirectX_Partage().Lit_Pixels();
   std::string erreur = image.Vide() ? Textes(P + 21) : Ecrit_PNG(Chemin_Natif(nom), image);
   if (erreur.empty()) return;

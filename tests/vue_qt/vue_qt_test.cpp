@@ -13,6 +13,7 @@
 #include <QSlider>
 #include <QTimer>
 #include <QToolButton>
+#include <filesystem>
 
 #include "Application_Test.h"
 #include "Programme_Vue.h"
@@ -196,6 +197,14 @@ TEST(Vue_Qt, LExportDeLImage) {
   QImage im(QString::fromStdString((d.chemin() / "vue.png").string()));
   ASSERT_EQ(im.size(), QSize(64, 48));
   EXPECT_EQ(im.pixel(10, 10), qRgb(255, 0, 0));
+  // A name without an extension gets ".png"; one with an extension keeps it.
+  ui.fichiers = {(d.chemin() / "sans").string(), (d.chemin() / "image.PNG").string()};
+  MENU_Exporter_Click();
+  MENU_Exporter_Click();
+  EXPECT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(QImage(QString::fromStdString((d.chemin() / "sans.png").string())).size(), QSize(64, 48));
+  EXPECT_TRUE(std::filesystem::exists(d.chemin() / "image.PNG"));
+  EXPECT_FALSE(std::filesystem::exists(d.chemin() / "sans"));
   // Cancelled: nothing happens.
   MENU_Exporter_Click();
   EXPECT_EQ(ui.messages.size(), 1u);
