@@ -175,10 +175,13 @@ void frmAbout_Load() {
   UI().Legende("lblTitle", Titre_Programme);
   UI().Legende("lblDescription", A_Propos.Description);
   UI().Legende("lblDisclaimer", A_Propos.Avertissement);
-  UI().Legende("lblVersion", A_Propos.Version + " " + Version_Texte());
+  // The version stands on its own line, after the maker's telephone number.
+  UI().Legende("lblVersion", A_Propos.Version + "\r" + Texte_Version_Produit());
 }
 
 void cmdOK_Click() { UI().Ferme_Fenetre("frmAbout"); }
+
+std::string Texte_Version_Produit() { return "Version " + Version_Texte(); }
 
 std::string Version_Texte() {
   return std::to_string(Version_Majeure) + "." + std::to_string(Version_Mineure) + "." +
@@ -186,7 +189,7 @@ std::string Version_Texte() {
 }
 
 void Lancement_Load() {
-  UI().Legende("lblVersionProduit", "Version " + Version_Texte());
+  UI().Legende("lblVersionProduit", Texte_Version_Produit());
   UI().Legende("lblTitreProduit", Titre_Programme);
   UI().Legende("lblEditeur(0)", Editeur_Lignes[0]);
   UI().Legende("lblEditeur(1)", Editeur_Lignes[1]);

@@ -10,6 +10,8 @@ inline constexpr const char* Titre_Programme = "Vorbel";
 
 // "0.2.2"
 std::string Version_Texte();
+// "Version 0.2.2": the line of the splash and of the About box.
+std::string Texte_Version_Produit();
 
 // The maker: two name lines (splash), the address lines and the telephone number
 // (About box), a number of the range kept for fiction.

@@ -7,6 +7,7 @@
 #include "layout/Historique.h"
 #include "layout/Reseau.h"
 #include "shell/Fenetres_Shell.h"
+#include "shell/Version.h"
 #include "support/Etat_Neuf.h"
 #include "support/Interface_Test.h"
 #include "train/Saisie_Train.h"
@@ -124,7 +125,8 @@ TEST_F(Fenetres, APropos) {
   const std::string& v = ui.controles["lblVersion"].legende;
   EXPECT_EQ(v.rfind("Pour nous écrire :\r", 0), 0u) << v;
   EXPECT_NE(v.find("\rTéléphone: "), std::string::npos) << v;
-  EXPECT_EQ(v.substr(v.size() - 6), " 0.2.2");
+  EXPECT_EQ(v.substr(v.rfind('\r')), "\rVersion 0.2.2") << "the version on a line of its own";
+  EXPECT_NE(v.find(std::string(Editeur_Telephone) + "\rVersion"), std::string::npos) << v;
 
   Lancement_Load();
   EXPECT_EQ(ui.controles["lblVersionProduit"].legende, "Version 0.2.2");

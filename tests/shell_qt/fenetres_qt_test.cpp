@@ -62,7 +62,7 @@ TEST(Fenetres_Qt, APropos) {
   frmAbout a(ui, Icone_Vorbel());
   EXPECT_EQ(a.windowTitle(), "Vorbel: A propos");
   EXPECT_EQ(ui.Controle_De<QLabel>("lblVersion")->text(),
-            QString::fromUtf8("Pour nous écrire :\nAtelier 0.2.2"));
+            QString::fromUtf8("Pour nous écrire :\nAtelier\nVersion 0.2.2"));
   EXPECT_EQ(ui.Controle_De<QLabel>("lblDisclaimer")->text(), "Sans garantie");
   a.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
