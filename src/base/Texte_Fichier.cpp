@@ -170,7 +170,7 @@ void Lecteur_Texte::Signale(const std::string& probleme) {
   if (erreur_.empty()) erreur_ = "line " + std::to_string(Ligne_Courante()) + ": " + probleme;
 }
 
-void Lecteur_Texte::signale_nombre(const std::string& probleme) {
+void Lecteur_Texte::Signale_Nombre(const std::string& probleme) {
   // The item and its separator are read already: the line is the one it starts on.
   const size_t fin = pos_;
   pos_ = debut_nombre_;
@@ -237,7 +237,7 @@ double Lecteur_Texte::Lit_Nombre() {
     std::string t = Lit_Texte();
     nombre_ = t;
     double v = Val(t);
-    if (t.empty() || Val(t + "x") != v) signale_nombre("\"" + t + "\" is not a number");
+    if (t.empty() || Val(t + "x") != v) Signale_Nombre("\"" + t + "\" is not a number");
     return v;
   }
   while (pos_ < texte_.size() && texte_[pos_] != ',' && !est_blanc(texte_[pos_]) &&
@@ -251,7 +251,7 @@ double Lecteur_Texte::Lit_Nombre() {
   double v = std::strtod(item.c_str(), &fin);
   bool ok = !item.empty() && fin && *fin == '\0' && item.find_first_of("xXnN") == std::string::npos;
   if (!ok) {
-    signale_nombre("\"" + item + "\" is not a number");
+    Signale_Nombre("\"" + item + "\" is not a number");
     return 0;
   }
   return v;
@@ -260,7 +260,7 @@ double Lecteur_Texte::Lit_Nombre() {
 float Lecteur_Texte::Lit_Single() {
   double v = Lit_Nombre();
   if (Hors_Single(v)) {
-    signale_nombre(nombre_ + " is out of range");
+    Signale_Nombre(nombre_ + " is out of range");
     return 0;
   }
   return static_cast<float>(v);
@@ -269,7 +269,7 @@ float Lecteur_Texte::Lit_Single() {
 int16_t Lecteur_Texte::Lit_Entier() {
   double v = Lit_Nombre();
   if (v < -32768.5 || v > 32767.5) {
-    signale_nombre(nombre_ + " is out of range");
+    Signale_Nombre(nombre_ + " is out of range");
     return 0;
   }
   return Arrondi16(v);
@@ -277,7 +277,7 @@ int16_t Lecteur_Texte::Lit_Entier() {
 
 bool Lecteur_Texte::Lit_Compte(int16_t& n) {
   n = Lit_Entier();
-  if (!Erreur() && n < 0) Signale("the count " + std::to_string(n) + " is negative");
+  if (!Erreur() && n < 0) Signale_Nombre("the count " + std::to_string(n) + " is negative");
   return !Erreur();
 }
 
@@ -300,7 +300,7 @@ float Lecteur_Texte::Lit_Ligne_Single() {
   if (!Hors_Single(v)) return static_cast<float>(v);
   size_t a = ligne.find_first_not_of(" \t"), b = ligne.find_last_not_of(" \t");
   debut_nombre_ = debut;
-  signale_nombre(ligne.substr(a, b - a + 1) + " is out of range");
+  Signale_Nombre(ligne.substr(a, b - a + 1) + " is out of range");
   return 0;
 }
 

@@ -50,12 +50,14 @@ class Lecteur_Texte {
   bool Erreur() const { return !erreur_.empty(); }
   const std::string& Message_Erreur() const { return erreur_; }
   void Signale(const std::string& probleme);  // keeps the first problem only
+  // The same, naming the line the last number item stands on: a value read whole that
+  // the file's rules then refuse.
+  void Signale_Nombre(const std::string& probleme);
   int Ligne_Courante() const;
 
  private:
   void saute_blancs();
   void consomme_separateur();
-  void signale_nombre(const std::string& probleme);  // on the line of the last number item
   std::string texte_;
   size_t pos_ = 0;
   std::string erreur_;

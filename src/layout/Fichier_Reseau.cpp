@@ -112,7 +112,7 @@ bool Lit_Reseau(Lecteur_Texte& l, Etat_Reseau& r) {
   r.Reseau_Voies.assign(static_cast<size_t>(n) + 1, ElementVoie{});
   int16_t o = l.Lit_Entier();
   if (!l.Erreur() && (o < 0 || o > n))
-    l.Signale("the origin piece " + std::to_string(o) + " is not in the layout");
+    l.Signale_Nombre("the origin piece " + std::to_string(o) + " is not in the layout");
   if (l.Erreur()) return false;
   r.Voie_Origine = o;
   ElementVoie& origine = r.Reseau_Voies[static_cast<size_t>(o)];
@@ -128,10 +128,10 @@ bool Lit_Reseau(Lecteur_Texte& l, Etat_Reseau& r) {
     for (int e = 0; e < 4 && !l.Erreur(); ++e) {
       int16_t p = l.Lit_Entier();
       if (!l.Erreur() && (p < 0 || p > n))
-        l.Signale("a link names piece " + std::to_string(p) + ", which is not in the layout");
+        l.Signale_Nombre("a link names piece " + std::to_string(p) + ", which is not in the layout");
       int16_t b = l.Lit_Entier();
       if (!l.Erreur() && (b < 0 || b > 3))
-        l.Signale("a link names end " + std::to_string(b) + ", not 0 to 3");
+        l.Signale_Nombre("a link names end " + std::to_string(b) + ", not 0 to 3");
       v.Lien[e] = p;
       v.Lien_Bout[e] = b;
     }

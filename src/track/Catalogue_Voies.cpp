@@ -14,7 +14,7 @@ namespace {
 int16_t lit_itineraire(Lecteur_Texte& l) {
   int16_t r = l.Lit_Arrondi();
   if (r < 0 || r > 4) {
-    l.Signale("route number " + std::to_string(r) + " is not between 0 and 4");
+    l.Signale_Nombre("route number " + std::to_string(r) + " is not between 0 and 4");
     return 0;
   }
   return r;
@@ -51,7 +51,7 @@ bool lit_type(Lecteur_Texte& l, ModeleVoie& m) {
 bool Lit_Rail(Lecteur_Texte& l, std::vector<ModeleVoie>& types) {
   types.assign(1, ModeleVoie{});
   int16_t n = l.Lit_Entier();
-  if (!l.Erreur() && n < 0) l.Signale("the count " + std::to_string(n) + " is negative");
+  if (!l.Erreur() && n < 0) l.Signale_Nombre("the count " + std::to_string(n) + " is negative");
   if (l.Erreur()) return false;
   for (int i = 1; i <= n; ++i) {
     ModeleVoie m;

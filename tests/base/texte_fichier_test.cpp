@@ -73,6 +73,7 @@ TEST(LecteurTexte, CompteDesEnregistrements) {
       {"0", true, 0, ""},
       {"2.5", true, 2, ""},  // halves to even, as every whole number
       {"-1", false, -1, "line 1: the count -1 is negative"},
+      {"-1\r\n2\r\n", false, -1, "line 1: the count -1 is negative"},  // its own line, not the next
       {"x", false, 0, "is not a number"},
       {"", false, 0, "the file ends early"},
   };

@@ -185,14 +185,14 @@ TEST_F(Fichier, FichiersAbimesLaissentLeReseauOuvert) {
       {"court", bon.substr(0, 60), "ends early"},
       {"vide", "", "ends early"},
       {"lettres", remplace(" 1000 ", "mille"), "\"mille\" is not a number"},
-      {"compte negatif", remplace(" 2 \r\n 1 ", "-2 \r\n 1 "), "negative"},
+      {"compte negatif", remplace(" 2 \r\n 1 ", "-2 \r\n 1 "), "line 3: the count -2 is negative"},
       {"compte enorme", remplace(" 1 \r\nW1", " 40000 \r\nW1"), "out of range"},
       {"hors des singles", "4E40", "line 1: 4E40 is out of range"},
       {"rotation hors des singles", remplace(" 90 \r\n", " -4e40 \r\n"), "line 5: -4e40 is out of range"},
       {"position hors des singles", remplace(" 500 \r\n", " 5e38 \r\n"), "line 6: 5e38 is out of range"},
-      {"origine", remplace(" 2 \r\n 1 ", " 2 \r\n 3 "), "origin piece 3"},
-      {"lien", remplace(" 2  0  0", " 7  0  0"), "piece 7"},
-      {"bout", remplace(" 2  0  0", " 2  4  0"), "end 4"},
+      {"origine", remplace(" 2 \r\n 1 ", " 2 \r\n 3 "), "line 4: the origin piece 3 "},
+      {"lien", remplace(" 2  0  0", " 7  0  0"), "line 8: a link names piece 7,"},
+      {"bout", remplace(" 2  0  0", " 2  4  0"), "line 8: a link names end 4,"},
       {"decors", remplace("\r\n 0 \r\n", "\r\n 1 \r\nARBRE\r\n 1 2\r\n"), "ends early"},
   };
   Reseau = lit(Exemple);
