@@ -387,6 +387,13 @@ TEST(Edition_Vue_Qt, EnVisuLesAiguillagesEtLaVitesse) {
   u.Touche(Qt::Key_Plus);
   EXPECT_EQ(vitesse->value(), -39);
   EXPECT_EQ(u.p.c<QLabel>("VitesseRotatif")->text(), "-39");
+  // The keys still reach the train once a list of the tool bar has the focus.
+  auto* liste = u.p.c<QComboBox>("ChoixElement(0)");
+  liste->setFocus();
+  QTest::keyClick(liste, Qt::Key_Plus);
+  EXPECT_EQ(Boucle.RegleVitesse, -38);
+  QTest::keyClick(liste, Qt::Key_Minus, Qt::KeypadModifier);
+  EXPECT_EQ(Boucle.RegleVitesse, -39);
   const std::string fichier = Texte_Reseau(Reseau);
   Presse_Papier = {1, 1, 0};
   u.Touche(Qt::Key_V, Qt::ControlModifier);

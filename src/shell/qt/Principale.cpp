@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSlider>
 #include <QToolBar>
 #include <QToolButton>
@@ -35,6 +36,7 @@
 #include "shell/qt/SaisieTrain.h"
 #include "shell/qt/frmAbout.h"
 #include "view/Boucle.h"
+#include "view/Evenements_Affiche.h"
 
 namespace {
 
@@ -55,6 +57,14 @@ Principale::Principale(Interface_Qt& ui, QWidget* parent) : QMainWindow(parent),
 
   Construit_Menus();
   Construit_Barre();
+  // The speed keys reach the train whichever control of the main window has the focus
+  // (a list of the tool bar would take them for a search).
+  const std::pair<QKeySequence, char> vitesse[] = {{QKeySequence(Qt::Key_Plus), '+'},
+                                                   {QKeySequence(Qt::KeypadModifier | Qt::Key_Plus), '+'},
+                                                   {QKeySequence(Qt::Key_Minus), '-'},
+                                                   {QKeySequence(Qt::KeypadModifier | Qt::Key_Minus), '-'}};
+  for (const auto& [touche, caractere] : vitesse)
+    connect(new QShortcut(touche, this), &QShortcut::activated, [c = caractere] { Affiche_KeyPress(c); });
 
   ui_.Enregistre_Fenetre("Vue", [this](bool) { Montre_Vue(); });
   ui_.Enregistre_Fenetre("Parametres", [this](bool) { Montre_Parametres(); });
