@@ -56,6 +56,13 @@ TEST_F(Principale_Qt, EtatDeDepart) {
   for (const char* nom : {"MENU_Couper", "MENU_Copier", "MENU_Coller"})
     EXPECT_FALSE(Action(nom)->isEnabled()) << nom;
   EXPECT_EQ(Action("MENU_Copier")->shortcut(), QKeySequence("Ctrl+C"));
+  // The usual keys of a desktop program.
+  const std::pair<const char*, const char*> touches[] = {{"MENU_Nouveau", "Ctrl+N"},
+                                                         {"MENU_Charger", "Ctrl+O"},
+                                                         {"MENU_Enregistrer", "Ctrl+S"},
+                                                         {"MENU_Quitter", "Ctrl+Q"},
+                                                         {"MENU_A_Propos", "F1"}};
+  for (const auto& [nom, touche] : touches) EXPECT_EQ(Action(nom)->shortcut(), QKeySequence(touche)) << nom;
   EXPECT_TRUE(Action("MENU_Enregistrer")->isEnabled());
   EXPECT_TRUE(Action("MENU_Fil_De_Fer")->isCheckable());
   EXPECT_FALSE(Action("MENU_Fil_De_Fer")->isChecked());

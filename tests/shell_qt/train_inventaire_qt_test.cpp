@@ -145,6 +145,18 @@ TEST_F(Fenetres_Zazov, InventaireVide) {
   EXPECT_EQ(Lignes(ui.Controle_De<QListWidget>("ListeInventaire")),
             (QStringList{"Track:", "  S168 : 2  (Straight 168)", "Size:160x160 mm"}));
   EXPECT_TRUE(ui.Controle_De<QPushButton>("Imprime")->isEnabled());
+  // Ctrl+P in the window prints, as the button does (here the print dialog is cancelled).
+  w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  int choix = 0;
+  ui.Choix_Impression = [&](QPrinter&) {
+    ++choix;
+    return false;
+  };
+  QTest::keyClick(ui.Controle_De<QListWidget>("ListeInventaire"), Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(choix, 1);
 }
 
 TEST_F(Fenetres_Zazov, ImpressionEnPdf) {

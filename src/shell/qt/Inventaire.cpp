@@ -37,6 +37,9 @@ Inventaire::Inventaire(Interface_Qt& ui, QWidget* parent)
   ui.Enregistre("ListeInventaire", liste);
   ui.Enregistre("Imprime", imprime);
   connect(imprime, &QPushButton::clicked, [] { Imprime_Click(); });
+  // Ctrl+P prints, beside the button's own mnemonic that its caption brings.
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this), &QShortcut::activated, imprime,
+          &QPushButton::click);
   // The default button: Enter prints.
   for (auto touche : {Qt::Key_Return, Qt::Key_Enter}) {
     auto* s = new QShortcut(QKeySequence(touche), corps, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);

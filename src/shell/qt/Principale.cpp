@@ -105,10 +105,15 @@ void Principale::Construit_Menus() {
   };
 
   QMenu* fichier = menu("MENU_Fichier", "Fichier");
-  connect(entree(fichier, "MENU_Nouveau", "Nouveau"), &QAction::triggered, [] { MENU_Nouveau(); });
-  connect(entree(fichier, "MENU_Charger", "Charger"), &QAction::triggered, [] { MENU_Charger(); });
-  connect(entree(fichier, "MENU_Enregistrer", "Enregistrer"), &QAction::triggered,
-          [] { MENU_Enregistrer(); });
+  QAction* nouveau = entree(fichier, "MENU_Nouveau", "Nouveau");
+  nouveau->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  connect(nouveau, &QAction::triggered, [] { MENU_Nouveau(); });
+  QAction* charger = entree(fichier, "MENU_Charger", "Charger");
+  charger->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  connect(charger, &QAction::triggered, [] { MENU_Charger(); });
+  QAction* enregistrer = entree(fichier, "MENU_Enregistrer", "Enregistrer");
+  enregistrer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  connect(enregistrer, &QAction::triggered, [] { MENU_Enregistrer(); });
   connect(entree(fichier, "MENU_Exporter", "Exporter l'image..."), &QAction::triggered,
           [] { MENU_Exporter_Click(); });
   connect(entree(fichier, "MENU_Visualisation", "Visualisation"), &QAction::triggered,
@@ -130,7 +135,9 @@ void Principale::Construit_Menus() {
   moins1->setObjectName("MENU_Fichier_Moins1");
   moins1->setVisible(false);
   ui_.Enregistre("MENU_Fichier_Moins1", moins1);
-  connect(entree(fichier, "MENU_Quitter", "Quitter"), &QAction::triggered, [] { MENU_Quitter_Click(); });
+  QAction* quitter = entree(fichier, "MENU_Quitter", "Quitter");
+  quitter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  connect(quitter, &QAction::triggered, [] { MENU_Quitter_Click(); });
 
   QMenu* edition = menu("MENU_Edition", "Edition");
   QAction* annuler = entree(edition, "MENU_Annuler", "Annuler");
@@ -171,7 +178,9 @@ void Principale::Construit_Menus() {
   connect(entree(menu_vue_, "VUE_Rotation", "Rotation"), &QAction::triggered, [] { VUE_Rotation(); });
 
   QMenu* aide = menu("MENU_Interrogation", "?");
-  connect(entree(aide, "MENU_A_Propos", "A propos"), &QAction::triggered, [] { MENU_A_Propos_Click(); });
+  QAction* a_propos = entree(aide, "MENU_A_Propos", "A propos");
+  a_propos->setShortcut(QKeySequence(Qt::Key_F1));
+  connect(a_propos, &QAction::triggered, [] { MENU_A_Propos_Click(); });
 }
 
 void Principale::Construit_Barre() {
