@@ -13,6 +13,7 @@
 
 #include "base/Etat.h"
 #include "config/Catalogues.h"
+#include "editor/Menu_Fichier.h"
 #include "engine/ClassDirectX.h"
 #include "layout/Fichier_Reseau.h"
 #include "layout/Placement.h"
@@ -36,13 +37,12 @@ void Prepare_Donnees() {
   Charge_Rail(".\\Vorbel\\Voie H0.rail");
   for (auto& t : Rails.Catalogue_Voies)
     for (auto& m : t.Mesh_Voie) m = std::make_shared<MeshBuilder>();
-  Catalogues.Catalogue_Wagons = Lit_Fichier_Wagons();
+  Avis avis;
+  Catalogues.Catalogue_Wagons = Lit_Fichier_Wagons(avis);
   Charge_Decors();
   for (auto* m : {&Objets_Fixes.Mesh_Roue, &Objets_Fixes.Mesh_Attele, &Objets_Fixes.Mesh_Aiguille,
                   &Objets_Fixes.Mesh_Catenaire})
     *m = std::make_shared<MeshBuilder>();
-  Etapes_Reseau.Libere_Scene = Libere_Scene;
-  Etapes_Reseau.Cree_Scene = Cree_Scene;
 }
 
 int16_t Type(const char* reference) {

@@ -39,7 +39,7 @@ void BM_Construit_Voies(benchmark::State& state) {
   Objets_Voie o = Lit_Objets_Voie();
   Objets_Fixes.Traverses = o.Traverses;
   Objets_Fixes.Mesh_Heurtoir = o.Heurtoir;
-  if (!Charge_Rail(Catalogue)) {
+  if (!Charge_Rail(Catalogue).Vide()) {
     state.SkipWithError("the catalogue cannot be read");
     return;
   }

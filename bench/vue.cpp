@@ -17,6 +17,7 @@
 #include "base/Etat.h"
 #include "base/Texte_Fichier.h"
 #include "config/Catalogues.h"
+#include "editor/Menu_Fichier.h"
 #include "engine/ClassDirectX.h"
 #include "engine/gl/Rendu_GL.h"
 #include "engine/gl/Surface_Dessin.h"
@@ -67,7 +68,7 @@ bool Demarre() {
   if (ec) return false;
   Son.DSound = std::make_unique<ClassDirectSound>(ClassDirectSound::En_Memoire{});
   Charge_Objets_Fixes();
-  if (!Charge_Rail(".\\Vorbel\\Voie H0.rail")) return false;
+  if (!Charge_Rail(".\\Vorbel\\Voie H0.rail").Vide()) return false;
   Construit_Voies();
   Charge_Wagons();
   Charge_Decors();

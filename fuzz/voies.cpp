@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   const std::string nom = Ecrit_Entree("Essai/Voies.rail", donnees, taille);
   Rails = Etat_Rails{};
-  if (Charge_Rail(nom)) {
+  if (Charge_Rail(nom).Vide()) {
     Construit_Voies();
     for (const auto& m : Rails.Catalogue_Voies)
       for (const auto& mesh : m.Mesh_Voie)

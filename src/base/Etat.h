@@ -10,6 +10,10 @@
 
 #include "base/Regles.h"
 
+// The plan camera's start, layout units.
+inline constexpr float Plan_Y_Depart = 500;
+inline constexpr int16_t Plan_Champ_Depart = 250;
+
 struct Etat_Application {
   // Parameters (parameters window); not saved between runs.
   int16_t Elevation_Active = VRAI;
@@ -26,9 +30,9 @@ struct Etat_Application {
   // Degrees to radians, single precision.
   float Deg_Rad = 3.1415927f / 180.0f;
 
-  // Plan camera of editing mode, layout units.
-  float Plan_X = 0, Plan_Y = 500, Plan_Z = 0;
-  int16_t Plan_Champ = 250;
+  // Plan camera of editing mode, layout units (Plan_Par_Defaut puts it back).
+  float Plan_X = 0, Plan_Y = Plan_Y_Depart, Plan_Z = 0;
+  int16_t Plan_Champ = Plan_Champ_Depart;
 
   std::string Nom_Journal;   // empty: no log
   std::string Fichier_Rail;  // chosen track catalogue
@@ -37,6 +41,10 @@ struct Etat_Application {
 };
 
 extern Etat_Application App;
+
+// The plan camera at start-up and for a new layout: over the point (0, 0) of the
+// layout, at height Plan_Y_Depart, with a field of Plan_Champ_Depart.
+void Plan_Par_Defaut();
 
 // The data folder, relative to the working directory.
 inline constexpr const char* Dossier_Donnees = ".\\Vorbel\\";

@@ -106,4 +106,14 @@ class Interface_Silencieuse : public Interface_Fenetres {
 // The program-wide interface; a silent one (every message answered with its first
 // button, no file chosen, controls ignored) until another is installed.
 Interface_Fenetres& UI();
+
+// What went wrong, told by the logic to whoever shows it (the editor or the shell):
+// the text of a message box with OK, captioned "Vorbel". Empty: nothing went wrong.
+struct Avis {
+  std::string Texte;
+  Icone Genre = Icone::Critique;
+  bool Vide() const { return Texte.empty(); }
+};
+// Shows the message; nothing for an empty one.
+void Montre_Avis(const Avis& a);
 void Installe_Interface(Interface_Fenetres* ui);  // nullptr puts the silent one back

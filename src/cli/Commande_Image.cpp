@@ -22,6 +22,7 @@
 #include "base/Etat.h"
 #include "base/Interface.h"
 #include "cli/Cli_Reseau.h"
+#include "editor/Menu_Fichier.h"
 #include "engine/ClassDirectX.h"
 #include "engine/Image_PNG.h"
 #include "engine/gl/Rendu_GL.h"
@@ -84,14 +85,14 @@ struct Nettoyage {
 };
 
 bool Train_Accepte() {
-  if (!Est_Vrai(Reseau.Reseau_Ferme)) return false;
+  if (!Visualisation_Permise(Reseau)) return false;
   for (size_t i = 1; i < Reseau.Composition_Train.size(); ++i)
     if (Modele_Wagon(Reseau.Composition_Train[i].Modele).Moteur != 0) return true;
   return false;
 }
 
 std::string Raison_Refus() {
-  if (!Est_Vrai(Reseau.Reseau_Ferme)) return reseau + ": the layout is not closed, so it cannot be viewed";
+  if (!Visualisation_Permise(Reseau)) return reseau + ": the layout is not closed, so it cannot be viewed";
   if (Reseau.Composition_Train.size() <= 1) return reseau + ": the train composition is empty";
   return reseau + ": no vehicle of the composition has a motor (codes are looked up in " + wagons + ")";
 }

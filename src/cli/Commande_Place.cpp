@@ -13,8 +13,7 @@ std::string rail, reseau;
 void place() {
   Cli_Charge_Rail(rail);
   Cli_Charge_Reseau(reseau);
-  std::vector<Jonction> jonctions;
-  Calcule_Reseau(&jonctions);
+  const std::vector<Jonction> jonctions = Calcule_Reseau();
   nlohmann::ordered_json j;
   j["closed"] = Est_Vrai(Reseau.Reseau_Ferme);
   j["origin"] = Reseau.Voie_Origine;

@@ -55,26 +55,25 @@ bool Lit_Decors(Lecteur_Texte& l, std::vector<ModeleDecor>& decors) {
 
 namespace {
 
-void Signale_Catalogue(const char* quoi, const std::string& fichier, const Lecteur_Texte& l) {
-  UI().Message(std::string("The ") + quoi + " catalogue " + fichier + " is damaged:\r" + l.Message_Erreur(),
-               Boutons::OK, Icone::Critique, "Vorbel");
+Avis Avis_Catalogue(const char* quoi, const std::string& fichier, const Lecteur_Texte& l) {
+  return {std::string("The ") + quoi + " catalogue " + fichier + " is damaged:\r" + l.Message_Erreur()};
 }
 
 }  // namespace
 
-std::vector<ModeleWagon> Lit_Fichier_Wagons() {
+std::vector<ModeleWagon> Lit_Fichier_Wagons(Avis& avis) {
   Lecteur_Texte l;
   Ouvre_Fichier(Fichier_Wagons, l);
   std::vector<ModeleWagon> wagons;
-  if (!Lit_Wagons(l, wagons)) Signale_Catalogue("wagon", Fichier_Wagons, l);
+  if (!Lit_Wagons(l, wagons)) avis = Avis_Catalogue("wagon", Fichier_Wagons, l);
   return wagons;
 }
 
-std::vector<ModeleDecor> Lit_Fichier_Decors() {
+std::vector<ModeleDecor> Lit_Fichier_Decors(Avis& avis) {
   Lecteur_Texte l;
   Ouvre_Fichier(Fichier_Decors, l);
   std::vector<ModeleDecor> decors;
-  if (!Lit_Decors(l, decors)) Signale_Catalogue("decor", Fichier_Decors, l);
+  if (!Lit_Decors(l, decors)) avis = Avis_Catalogue("decor", Fichier_Decors, l);
   return decors;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Interface.h"
 #include "base/Texte_Fichier.h"
 #include "base/Vecteur.h"
 #include "engine/Moteur_Fwd.h"
@@ -58,10 +59,10 @@ bool Lit_Wagons(Lecteur_Texte& lecteur, std::vector<ModeleWagon>& wagons);
 bool Lit_Decors(Lecteur_Texte& lecteur, std::vector<ModeleDecor>& decors);
 
 // Base.wag and Base.deco opened with the Retry/Cancel prompt while missing and read
-// without meshes. A damaged file is reported in a message naming the file and its first
-// problem; the types read whole before it are kept.
-std::vector<ModeleWagon> Lit_Fichier_Wagons();
-std::vector<ModeleDecor> Lit_Fichier_Decors();
+// without meshes. For a damaged file, `avis` gets the message naming the file and its
+// first problem; the types read whole before it are kept.
+std::vector<ModeleWagon> Lit_Fichier_Wagons(Avis& avis);
+std::vector<ModeleDecor> Lit_Fichier_Decors(Avis& avis);
 
 // The wagon type of an index, or the empty entry for an index outside the catalogue.
 const ModeleWagon& Modele_Wagon(int type);

@@ -16,14 +16,11 @@ void Charge_Ini() {
   MAJ_MenuNomFichier();
 }
 
-bool Sauve_Ini() {
+Avis Sauve_Ini() {
   Ecrivain_Texte e;
   e.Ligne(Est_Vrai(App.Pas_Texture_Dynamique) ? "1" : "0");
   for (const auto& slot : App.Fichiers_Recents) e.Ligne(slot);
   std::string err = Ecrit_Fichier_Sur(Chemin_Natif(Fichier_Ini), e.Octets());
-  if (!err.empty()) {
-    UI().Message("The settings could not be saved.\r" + err, Boutons::OK, Icone::Critique, "Vorbel");
-    return false;
-  }
-  return true;
+  if (!err.empty()) return {"The settings could not be saved.\r" + err};
+  return {};
 }

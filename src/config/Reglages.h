@@ -4,9 +4,11 @@
 
 #include <string>
 
+#include "base/Interface.h"
+
 inline constexpr const char* Fichier_Ini = ".\\Vorbel\\Zazov.ini";
 
 void Charge_Ini();
-// Writes the file; when it cannot be written, says so in a message box and returns
-// false (nothing in memory is lost).
-bool Sauve_Ini();
+// Writes the file; when it cannot be written, the message that says so (nothing in
+// memory is lost).
+Avis Sauve_Ini();

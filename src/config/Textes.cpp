@@ -1,7 +1,6 @@
 #include "config/Textes.h"
 
 #include "base/Fichiers.h"
-#include "base/Interface.h"
 #include "base/Remise_A_Zero.h"
 
 Etat_Textes Langue;
@@ -58,6 +57,7 @@ void Lit_Langue(const std::vector<std::string>& lignes, Etat_Textes& t) {
     if (nom == "INVENTAIRE") t.Index_Inventaire = idx;
     if (nom == "A PROPOS") t.Index_A_Propos = idx;
     if (nom == "DRIVER") t.Index_Driver = idx;
+    if (nom == "COMMANDES") t.Index_Commandes = idx;
   }
 }
 
@@ -69,20 +69,11 @@ void Charge_Langue(const std::string& fichier) {
     lignes.push_back(f.Lit_Ligne());
   }
   Lit_Langue(lignes, Langue);
-  for (int i = 0; i < 22; ++i)
-    if (*Controles_Menus[i]) UI().Legende(Controles_Menus[i], Textes(i + 1));
-  for (int k = 0; k < 4; ++k)
-    UI().Legende("ModeVue(" + std::to_string(k) + ").ToolTip", Textes(Langue.Index_Principale + 11 + k));
-  UI().Legende("MENU_Annuler", Textes(Langue.Index_Principale + 15));
-  UI().Legende("MENU_Retablir", Textes(Langue.Index_Principale + 16));
-  // A language file older than the picture export keeps the entry's own caption.
-  if (!Textes(Langue.Index_Principale + 19).empty())
-    UI().Legende("MENU_Exporter", Textes(Langue.Index_Principale + 19));
 }
 
-const Section_Langue Sections_Langue[7] = {
+const Section_Langue Sections_Langue[8] = {
     {"PRINCIPALE", &Etat_Textes::Index_Principale, 23}, {"VUE", &Etat_Textes::Index_Vue, 4},
     {"EDITION", &Etat_Textes::Index_Edition, 5},        {"SAISIE TRAIN", &Etat_Textes::Index_Saisie_Train, 4},
     {"INVENTAIRE", &Etat_Textes::Index_Inventaire, 7},  {"A PROPOS", &Etat_Textes::Index_A_Propos, 4},
-    {"DRIVER", &Etat_Textes::Index_Driver, 4},
+    {"DRIVER", &Etat_Textes::Index_Driver, 4},          {"COMMANDES", &Etat_Textes::Index_Commandes, 8},
 };

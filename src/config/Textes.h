@@ -15,6 +15,7 @@ struct Etat_Textes {
   int16_t Index_Inventaire = 0;
   int16_t Index_A_Propos = 0;
   int16_t Index_Driver = 0;
+  int16_t Index_Commandes = 0;  // the editing commands' names as undo steps
 };
 
 extern Etat_Textes Langue;
@@ -22,9 +23,8 @@ extern Etat_Textes Langue;
 // Text n of the table; a number outside the table gives the empty text.
 const std::string& Textes(int n);
 
-// Loads a language file and applies the main window's menu captions (texts 1 to 22,
-// and Undo and Redo from the main window's section) and the tool tips of the four
-// camera-mode buttons.
+// Loads a language file into Langue. The shell applies the main window's captions
+// (Legendes_Langue, shell/Dialogue_Driver.h).
 void Charge_Langue(const std::string& fichier);
 
 // The rules of the file on its own, without applying anything (used by tests and by
@@ -42,4 +42,4 @@ struct Section_Langue {
   int16_t Etat_Textes::*Index;
   int Nombre;
 };
-extern const Section_Langue Sections_Langue[7];
+extern const Section_Langue Sections_Langue[8];

@@ -9,7 +9,7 @@
 #include "base/Remise_A_Zero.h"
 #include "config/Catalogues.h"
 #include "config/Textes.h"
-#include "layout/Edition_Reseau.h"
+#include "editor/Edition_Reseau.h"
 #include "scene/Messages_Moteur.h"
 #include "track/Catalogue_Voies.h"
 

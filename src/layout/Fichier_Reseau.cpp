@@ -1,25 +1,12 @@
 #include "layout/Fichier_Reseau.h"
 
-#include <algorithm>
 #include <unordered_map>
 
-#include "base/Etat.h"
-#include "base/Fichiers.h"
-#include "base/Fichiers_Recents.h"
-#include "base/Interface.h"
 #include "base/Regles.h"
-#include "base/Remise_A_Zero.h"
 #include "config/Catalogues.h"
-#include "config/Textes.h"
-#include "layout/Historique.h"
-#include "layout/Placement.h"
-#include "layout/Selection_Vue.h"
 #include "track/Catalogue_Voies.h"
 
-Etapes_Fenetre_Reseau Etapes_Reseau;
-
 namespace {
-[[maybe_unused]] const bool remise = Enregistre_Remise_A_Zero([] { Etapes_Reseau = {}; });
 
 // Texts are written as they are; one that would not read back the same (a comma
 // inside, a blank at either end, a leading quote) is put between quotes.
@@ -45,24 +32,6 @@ std::string single(float v) { return Str_Single(v) + " "; }
 int16_t cherche(const std::unordered_map<std::string, int16_t>& m, const std::string& nom) {
   auto it = m.find(nom);
   return it == m.end() ? 0 : it->second;
-}
-
-void legende_principale(const std::string& nom) {
-  Change_Legende_Principale(nom + " :" + Textes(Langue.Index_Inventaire + 3));
-}
-
-void plan_par_defaut() {
-  App.Plan_Champ = 250;
-  App.Plan_Y = 500;
-  App.Plan_X = 0;
-  App.Plan_Z = 0;
-}
-
-void cree_scene() {
-  if (Etapes_Reseau.Cree_Scene)
-    Etapes_Reseau.Cree_Scene();
-  else
-    Calcule_Reseau();
 }
 
 }  // namespace
@@ -152,116 +121,4 @@ bool Lit_Reseau(Lecteur_Texte& l, Etat_Reseau& r) {
     if (l.Erreur()) return false;
   }
   return true;
-}
-
-void Cadre_Plan_Reseau() {
-  int32_t w = Reseau.Reseau_Xmax - Reseau.Reseau_Xmin + 160;
-  int32_t d = Reseau.Reseau_Zmax - Reseau.Reseau_Zmin + 160;
-  int16_t champ = Arrondi16((w > d ? w : d) / 2.0);
-  App.Plan_Champ = std::min<int16_t>(champ, 1500);
-  App.Plan_X = static_cast<float>(w / 2.0 + Reseau.Reseau_Xmin - 80);
-  App.Plan_Z = static_cast<float>(d / 2.0 + Reseau.Reseau_Zmin - 80);
-}
-
-bool Reseau_Charge(const std::string& chemin) {
-  // A missing file may be put in place and retried; giving up leaves the open layout.
-  while (!Est_Vrai(Fichier_Existe(chemin))) {
-    Reponse r = UI().Message("This file " + chemin + "\rdoesn't exist...", Boutons::Reessayer_Annuler,
-                             Icone::Question, "Vorbel");
-    if (r != Reponse::Reessayer) return false;
-  }
-  Lecteur_Texte l;
-  Etat_Reseau nouveau;
-  if (!l.Ouvre(Chemin_Natif(chemin))) l.Signale("the file cannot be read");
-  if (l.Erreur() || !Lit_Reseau(l, nouveau)) {
-    UI().Message("The layout " + chemin + " cannot be loaded:\r" + l.Message_Erreur(), Boutons::OK,
-                 Icone::Critique, "Vorbel");
-    return false;
-  }
-  Etape(Etapes_Reseau.Mode_Vue_Plein_Ecran);
-  Etape(Etapes_Reseau.Mode_Edition);
-  Etape(Etapes_Reseau.Libere_Scene);
-  Reseau.Nom_Reseau = chemin;
-  Reseau.Composition_Train = std::move(nouveau.Composition_Train);
-  Reseau.Reseau_Voies = std::move(nouveau.Reseau_Voies);
-  Reseau.Reseau_Decors = std::move(nouveau.Reseau_Decors);
-  Reseau.Voie_Origine = nouveau.Voie_Origine;
-  cree_scene();
-  Cadre_Plan_Reseau();
-  // What placement made of the file is the layout as saved.
-  Vide_Historique();
-  Note_Reseau_Enregistre();
-  legende_principale(chemin);
-  return true;
-}
-
-bool Confirme_Abandon_Reseau() {
-  if (!Reseau_Modifie()) return true;
-  switch (UI().Message(Textes(Langue.Index_Principale + 17), Boutons::Oui_Non_Annuler, Icone::Question,
-                       "Vorbel")) {
-    case Reponse::Oui:
-      return MENU_Enregistrer();
-    case Reponse::Non:
-      return true;
-    default:
-      return false;
-  }
-}
-
-void MENU_Charger() {
-  if (!Confirme_Abandon_Reseau()) return;
-  std::string dossier;
-  std::string nom =
-      Choisit_Fichier(Textes(Langue.Index_Principale + 4), Reseau.Nom_Reseau, "*.res", "", 0, dossier);
-  if (nom.empty()) return;
-  MAJ_NomFichier(nom);
-  Efface_Selection();
-  Reseau_Charge(nom);
-}
-
-bool MENU_Enregistrer() {
-  std::string dossier;
-  std::string nom =
-      Choisit_Fichier(Textes(Langue.Index_Principale + 5), Reseau.Nom_Reseau, "*.res", "", 1, dossier);
-  if (nom.empty()) return false;
-  // Written beside the target and renamed over it only once complete; a failed save
-  // leaves the previous file, the layout's name and the recent list as they were.
-  std::string erreur = Ecrit_Fichier_Sur(Chemin_Natif(nom), Texte_Reseau(Reseau));
-  if (!erreur.empty()) {
-    UI().Message("The layout could not be saved to " + nom + ":\r" + erreur, Boutons::OK, Icone::Critique,
-                 "Vorbel");
-    return false;
-  }
-  MAJ_NomFichier(nom);
-  Reseau.Nom_Reseau = nom;
-  Note_Reseau_Enregistre();
-  legende_principale(nom);
-  return true;
-}
-
-void MENU_NomFichier(int index) {
-  if (index < 0 || index > 3 || App.Fichiers_Recents[static_cast<size_t>(index)].empty()) return;
-  if (!Confirme_Abandon_Reseau()) return;
-  Efface_Selection();
-  plan_par_defaut();
-  Reseau_Charge(App.Fichiers_Recents[static_cast<size_t>(index)]);
-}
-
-void MENU_Nouveau() {
-  // A changed layout is offered for saving, which is the confirmation; an unchanged
-  // one is only confirmed.
-  if (Reseau_Modifie()) {
-    if (!Confirme_Abandon_Reseau()) return;
-  } else if (UI().Message(Textes(Langue.Index_Principale + 6), Boutons::OK_Annuler, Icone::Question,
-                          "Vorbel") != Reponse::OK) {
-    return;
-  }
-  Etape(Etapes_Reseau.Mode_Edition);
-  Etape(Etapes_Reseau.Libere_Scene);
-  Efface_Selection();
-  plan_par_defaut();
-  Vide_Reseau();
-  cree_scene();
-  Vide_Historique();
-  Note_Reseau_Enregistre();
 }

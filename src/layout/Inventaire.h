@@ -1,13 +1,12 @@
-// The inventory window "Inventaire": how many track pieces and decors of each type the
-// layout holds, and its size in millimetres, as a list that can be printed. The list
-// is made when the window opens and stays as it is while the window is open.
+// The inventory: how many track pieces and decors of each type the layout holds, and
+// its size in millimetres, as the lines of a list (the window "Inventaire",
+// shell/Fenetre_Inventaire.h, and vorbel-cli inventory).
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "base/Interface.h"
 
 struct Lignes_Inventaire {
   std::vector<std::string> Lignes;  // headings, one line per type used, the size line last
@@ -21,17 +20,3 @@ struct Lignes_Inventaire {
 // the element editor's two choices, and the size line from the bounds of the last
 // placement pass, 80 mm of margin all round.
 Lignes_Inventaire Compte_Inventaire();
-
-struct Etat_Inventaire {
-  std::vector<std::string> Lignes;  // the lines the window's list shows
-};
-extern Etat_Inventaire Inventaire_Etat;
-
-// The window's Load: captions, the list, and Imprime enabled when the list holds an
-// element line.
-void Inventaire_Load();
-// The printed page: the title, the layout's file, the heading and every line of the
-// list, each in its size.
-std::vector<Ligne_Imprimee> Page_Inventaire();
-// Prints the list; a failure is shown with its number and description.
-void Imprime_Click();

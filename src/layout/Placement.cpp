@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "base/Etat.h"
-#include "base/Interface.h"
 #include "base/Regles.h"
 #include "config/Catalogues.h"
 #include "config/Textes.h"
@@ -60,12 +59,6 @@ struct Bout_Place {
   bool connectable;  // neither a buffer stop nor an inner joint
 };
 
-void montre_jonction(int16_t n, int16_t m, float d) {
-  std::string t = Textes(Langue.Index_Vue + 1) + Str(n) + " " + Textes(Langue.Index_Vue + 2) + Str(m) + "\r" +
-                  Textes(Langue.Index_Vue + 3) + "=" + Format_000(d);
-  UI().Message(t, Boutons::OK, Icone::Information, "Vorbel");
-}
-
 // The origin piece: the stored one when it holds a piece, else the first piece; 0 when
 // no slot holds a piece. Every piece is marked not placed.
 int16_t choisit_origine() {
@@ -111,7 +104,7 @@ std::vector<Bout_Place> bouts_places() {
 
 // Joins each free end to the first free end of a later piece less than one unit away;
 // the layout is closed when every free end found its partner.
-void joint_bouts_libres(const std::vector<Bout_Place>& bouts, std::vector<Jonction>* jonctions) {
+void joint_bouts_libres(const std::vector<Bout_Place>& bouts, std::vector<Jonction>& jonctions) {
   const auto& voies = Reseau.Reseau_Voies;
   auto libre = [&](const Bout_Place& b) {
     return b.connectable && voies[static_cast<size_t>(b.n)].Lien[b.k] == 0;
@@ -129,10 +122,9 @@ void joint_bouts_libres(const std::vector<Bout_Place>& bouts, std::vector<Joncti
       float dx = b.e.x - c.e.x, dz = b.e.z - c.e.z;
       float d = std::sqrt(dx * dx + dz * dz);
       if (d < 1) {
-        montre_jonction(b.n, c.n, d);
         trouve = true;
         Relie_Bouts(b.n, b.k, c.n, c.k);
-        if (jonctions) jonctions->push_back({b.n, b.k, c.n, c.k, d});
+        jonctions.push_back({b.n, b.k, c.n, c.k, d});
       }
     }
     if (!trouve) Reseau.Reseau_Ferme = FAUX;
@@ -219,7 +211,8 @@ void Relie_Bouts(int16_t p, int16_t e, int16_t q, int16_t f) {
   b.Lien_Bout[f] = e;
 }
 
-void Calcule_Reseau(std::vector<Jonction>* jonctions) {
+std::vector<Jonction> Calcule_Reseau() {
+  std::vector<Jonction> jonctions;
   Bornes bornes;
   if (Reseau.Reseau_Voies.size() > 1) {
     Reseau.Voie_Origine = choisit_origine();
@@ -228,11 +221,16 @@ void Calcule_Reseau(std::vector<Jonction>* jonctions) {
     const std::vector<Bout_Place> bouts = bouts_places();
     joint_bouts_libres(bouts, jonctions);
     ajoute_bornes_bouts(bouts, bornes);
-    UI().Active("ModeSaisie(1)", Est_Vrai(Reseau.Reseau_Ferme));
   }
   ajoute_bornes_decors(bornes);
   Reseau.Reseau_Xmin = bornes.xmin;
   Reseau.Reseau_Xmax = bornes.xmax;
   Reseau.Reseau_Zmin = bornes.zmin;
   Reseau.Reseau_Zmax = bornes.zmax;
+  return jonctions;
+}
+
+std::string Texte_Jonction(const Jonction& j) {
+  return Textes(Langue.Index_Vue + 1) + Str(j.n) + " " + Textes(Langue.Index_Vue + 2) + Str(j.m) + "\r" +
+         Textes(Langue.Index_Vue + 3) + "=" + Format_000(j.d);
 }

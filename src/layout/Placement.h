@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/Vecteur.h"
@@ -15,9 +16,12 @@ struct Jonction {
   float d;
 };
 
-// The whole pass. Every join shows its message; when `jonctions` is given, the joins
-// are also appended to it.
-void Calcule_Reseau(std::vector<Jonction>* jonctions = nullptr);
+// The whole pass; gives the joins it made, in the order made. Whoever runs it for the
+// user shows each join's message (Texte_Jonction).
+std::vector<Jonction> Calcule_Reseau();
+
+// The message of a join: "Join 1 with 2", then the gap "Gap=0.400".
+std::string Texte_Jonction(const Jonction& j);
 
 // Places the piece so that its entry end lies at the point facing the heading, then
 // its linked neighbours, each once per pass (the first path reaching it wins).

@@ -38,6 +38,9 @@ struct Etat_Reseau {
 
 extern Etat_Reseau Reseau;
 
+// A layout may be viewed (its train run) once placement found it closed.
+inline bool Visualisation_Permise(const Etat_Reseau& r) { return Est_Vrai(r.Reseau_Ferme); }
+
 // Empties the layout: each of the three arrays keeps its slot 0 only.
 void Vide_Reseau();
 

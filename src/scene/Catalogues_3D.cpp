@@ -1,5 +1,6 @@
 #include "scene/Catalogues_3D.h"
 
+#include "base/Interface.h"
 #include "config/Catalogues.h"
 #include "engine/ClassDirectX.h"
 #include "scene/Messages_Moteur.h"
@@ -17,7 +18,12 @@ std::shared_ptr<MeshBuilder> Charge_Reduit(const std::string& fichier, Boite* bo
 
 }  // namespace
 
-void Charge_Wagons() { Charge_Wagons(Lit_Fichier_Wagons()); }
+void Charge_Wagons() {
+  Avis avis;
+  std::vector<ModeleWagon> wagons = Lit_Fichier_Wagons(avis);
+  Montre_Avis(avis);
+  Charge_Wagons(std::move(wagons));
+}
 
 void Charge_Wagons(std::vector<ModeleWagon> wagons) {
   for (size_t i = 1; i < wagons.size(); ++i) {
@@ -29,7 +35,9 @@ void Charge_Wagons(std::vector<ModeleWagon> wagons) {
 }
 
 void Charge_Decors() {
-  std::vector<ModeleDecor> decors = Lit_Fichier_Decors();
+  Avis avis;
+  std::vector<ModeleDecor> decors = Lit_Fichier_Decors(avis);
+  Montre_Avis(avis);
   decors[0].Mesh_Objet = DirectX_Partage().dxD3Drm->CreateMeshBuilder();
   for (size_t i = 1; i < decors.size(); ++i) {
     ModeleDecor& d = decors[i];

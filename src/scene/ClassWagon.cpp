@@ -1,5 +1,6 @@
 #include "scene/ClassWagon.h"
 
+#include "base/Unites.h"
 #include "config/Catalogues.h"
 #include "scene/Messages_Moteur.h"
 #include "scene/Objets_Fixes.h"
@@ -73,16 +74,16 @@ Boite ClassWagon::Monte(int16_t n) {
     scene->AddChild(Roues_Apercu[static_cast<size_t>(i)]);
     Roues_Apercu[static_cast<size_t>(i)]->SetPosition(scene.get(), 0, -0.20f, z);
   };
-  pose_roue(0, A / 2 / 100);
-  if (A != 0) pose_roue(1, -A / 2 / 100);
-  pose_roue(2, (-E - B / 2) / 100);
-  if (B != 0) pose_roue(3, (B / 2 - E) / 100);
+  pose_roue(0, Vers_Scene(A / 2));
+  if (A != 0) pose_roue(1, Vers_Scene(-A / 2));
+  pose_roue(2, Vers_Scene(-E - B / 2));
+  if (B != 0) pose_roue(3, Vers_Scene(B / 2 - E));
 
   // Along the wheel sets' own x, which points backwards along the train.
   scene->AddChild(Atteles_Apercu[0]);
-  Atteles_Apercu[0]->SetPosition(Roues_Apercu[0].get(), -a / 2 / 100, 0.10f, 0);
+  Atteles_Apercu[0]->SetPosition(Roues_Apercu[0].get(), Vers_Scene(-a / 2), 0.10f, 0);
   scene->AddChild(Atteles_Apercu[1]);
-  Atteles_Apercu[1]->SetPosition(Roues_Apercu[2].get(), a / 2 / 100, 0.10f, 0);
+  Atteles_Apercu[1]->SetPosition(Roues_Apercu[2].get(), Vers_Scene(a / 2), 0.10f, 0);
 
   if (!w->Fichier_Bogie.empty()) {
     // Each bogie midway between its two axles. A type without a rear pair of axles
@@ -92,7 +93,7 @@ Boite ClassWagon::Monte(int16_t n) {
       const Frame* r = Roues_Apercu[static_cast<size_t>(roue)].get();
       Pose_Visuel(b, w->Mesh_Bogie);
       scene->AddChild(Bogies_Apercu[static_cast<size_t>(i)]);
-      b.SetPosition(r, empattement / 2 / 100, 0.10f, 0);
+      b.SetPosition(r, Vers_Scene(empattement / 2), 0.10f, 0);
       b.SetOrientation(r, {0, 0, 1}, {0, 1, 0});
     };
     pose_bogie(0, 0, A);

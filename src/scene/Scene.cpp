@@ -7,6 +7,7 @@
 #include "base/Interface.h"
 #include "base/Regles.h"
 #include "base/Remise_A_Zero.h"
+#include "base/Unites.h"
 #include "config/Catalogues.h"
 #include "engine/ClassDirectX.h"
 #include "layout/Placement.h"
@@ -101,95 +102,87 @@ void Demarre_Sons() {
   }
 }
 
-void Attache_Train() {
-  auto& dx = DirectX_Partage();
-  const auto& fv = Scene.Frames_Vehicules;
-  for (size_t i = 1; i + 1 < fv.size(); ++i) {
-    fv[i]->AddVisual(Objets_Fixes.Mesh_Roue);
-    dx.dxScene->AddChild(fv[i]);
+// Attaching hangs each mesh on its frame (and the frame in the scene when it is a
+// child of the scene); detaching takes them off again. Both walk the same frames.
+enum class Sens { Attache, Detache };
+
+void Accroche(Sens sens, const std::shared_ptr<Frame>& f, const std::shared_ptr<Visual>& mesh, bool enfant) {
+  Frame& scene = Racine();
+  if (sens == Sens::Attache) {
+    f->AddVisual(mesh);
+    if (enfant) scene.AddChild(f);
+  } else {
+    if (enfant) scene.DeleteChild(f);
+    f->DeleteVisual(mesh);
   }
+}
+
+// The train of viewing mode: the axles, then per wagon its body, its couplers and its
+// visible bogies.
+void Parcourt_Train(Sens sens) {
+  const auto& fv = Scene.Frames_Vehicules;
+  for (size_t i = 1; i + 1 < fv.size(); ++i) Accroche(sens, fv[i], Objets_Fixes.Mesh_Roue, true);
   const auto& comp = Reseau.Composition_Train;
   for (size_t i = 1; i < comp.size() && i < Scene.Frames_Wagons.size(); ++i) {
     const ModeleWagon& type = Modele_Wagon(comp[i].Modele);
     auto& f = Scene.Frames_Wagons[i];
-    f[Frame_Wagon_Caisse]->AddVisual(type.Mesh_Caisse);
-    f[Frame_Attele_A]->AddVisual(Objets_Fixes.Mesh_Attele);
-    f[Frame_Attele_B]->AddVisual(Objets_Fixes.Mesh_Attele);
-    dx.dxScene->AddChild(f[Frame_Wagon_Caisse]);
+    Accroche(sens, f[Frame_Wagon_Caisse], type.Mesh_Caisse, true);
     for (int k = 0; k < 2; ++k) {
-      dx.dxScene->AddChild(f[size_t(Frame_Attele_A + k)]);
-      if (Bogie_Visible(comp[i], type, k)) {
-        f[size_t(Frame_Bogie_A + k)]->AddVisual(type.Mesh_Bogie);
-        dx.dxScene->AddChild(f[size_t(Frame_Bogie_A + k)]);
-      }
+      Accroche(sens, f[size_t(Frame_Attele_A + k)], Objets_Fixes.Mesh_Attele, true);
+      if (Bogie_Visible(comp[i], type, k)) Accroche(sens, f[size_t(Frame_Bogie_A + k)], type.Mesh_Bogie, true);
     }
   }
 }
 
-void Detache_Train() {
-  auto& dx = DirectX_Partage();
-  const auto& fv = Scene.Frames_Vehicules;
-  for (size_t i = 1; i + 1 < fv.size(); ++i) {
-    dx.dxScene->DeleteChild(fv[i]);
-    fv[i]->DeleteVisual(Objets_Fixes.Mesh_Roue);
-  }
-  const auto& comp = Reseau.Composition_Train;
-  for (size_t i = 1; i < comp.size() && i < Scene.Frames_Wagons.size(); ++i) {
-    const ModeleWagon& type = Modele_Wagon(comp[i].Modele);
-    auto& f = Scene.Frames_Wagons[i];
-    dx.dxScene->DeleteChild(f[Frame_Wagon_Caisse]);
-    f[Frame_Wagon_Caisse]->DeleteVisual(type.Mesh_Caisse);
-    f[Frame_Attele_A]->DeleteVisual(Objets_Fixes.Mesh_Attele);
-    f[Frame_Attele_B]->DeleteVisual(Objets_Fixes.Mesh_Attele);
-    dx.dxScene->DeleteChild(f[Frame_Attele_A]);
-    dx.dxScene->DeleteChild(f[Frame_Attele_B]);
-    for (int k = 0; k < 2; ++k) {
-      if (!Bogie_Visible(comp[i], type, k)) continue;
-      dx.dxScene->DeleteChild(f[size_t(Frame_Bogie_A + k)]);
-      f[size_t(Frame_Bogie_A + k)]->DeleteVisual(type.Mesh_Bogie);
-    }
-  }
-}
-
-// Decors stand on whole layout units, halves going to the even neighbour.
-void Attache_Decors() {
-  const auto& decors = Reseau.Reseau_Decors;
-  for (size_t i = 1; i < decors.size() && i < Scene.Frames_Decors.size(); ++i) {
-    const ElementDecor& d = decors[i];
-    if (d.Modele == 0) continue;
-    Frame& f = *Scene.Frames_Decors[i];
-    f.AddVisual(Modele_Decor(d.Modele).Mesh_Objet);
-    Place(f, float(Arrondi32(d.X)) / 100, float(Arrondi32(d.Y)) / 100, float(Arrondi32(d.Z)) / 100,
-          float(d.Rotation));
-  }
-}
-
-void Detache_Decors() {
+// The placed decors.
+void Parcourt_Decors(Sens sens) {
   const auto& decors = Reseau.Reseau_Decors;
   for (size_t i = 1; i < decors.size() && i < Scene.Frames_Decors.size(); ++i)
-    if (decors[i].Modele != 0)
-      Scene.Frames_Decors[i]->DeleteVisual(Modele_Decor(decors[i].Modele).Mesh_Objet);
+    if (decors[i].Modele != 0) Accroche(sens, Scene.Frames_Decors[i], Modele_Decor(decors[i].Modele).Mesh_Objet, false);
 }
 
-void Attache_Voies(bool visu) {
+// The placed pieces: the mesh of the mode, the switch marker, the wire and the masts
+// of the routes that have one.
+void Parcourt_Voies(Sens sens, bool visu) {
   const auto& voies = Reseau.Reseau_Voies;
   for (size_t i = 1; i < voies.size() && i < Scene.Frames_Voies.size(); ++i) {
     const ElementVoie& v = voies[i];
     if (v.Modele == 0) continue;
     const ModeleVoie& type = Modele_Voie(v.Modele);
     auto& f = Scene.Frames_Voies[i];
-    f[Frame_Voie_Mesh]->AddVisual(type.Mesh_Voie[visu ? 0 : 1]);
-    Place(*f[Frame_Voie_Mesh], v.X / 100, v.Y / 100, v.Z / 100, v.Rotation);
-    f[Frame_Voie_Aiguille]->AddVisual(Objets_Fixes.Mesh_Aiguille);
+    Accroche(sens, f[Frame_Voie_Mesh], type.Mesh_Voie[visu ? 0 : 1], false);
+    Accroche(sens, f[Frame_Voie_Aiguille], Objets_Fixes.Mesh_Aiguille, false);
+    Accroche(sens, f[Frame_Voie_Fil], type.Mesh_Voie[2], false);
+    for (size_t k = 0; k < 4; ++k)
+      if (type.Mat_Itineraire[k] != 0) Accroche(sens, f[Frame_Voie_Mat + k], Objets_Fixes.Mesh_Catenaire, false);
+  }
+}
+
+// Decors stand on whole layout units, halves going to the even neighbour.
+void Place_Decors() {
+  const auto& decors = Reseau.Reseau_Decors;
+  for (size_t i = 1; i < decors.size() && i < Scene.Frames_Decors.size(); ++i) {
+    const ElementDecor& d = decors[i];
+    if (d.Modele == 0) continue;
+    Place(*Scene.Frames_Decors[i], Vers_Scene(float(Arrondi32(d.X))), Vers_Scene(float(Arrondi32(d.Y))),
+          Vers_Scene(float(Arrondi32(d.Z))), float(d.Rotation));
+  }
+}
+
+void Place_Voies() {
+  const auto& voies = Reseau.Reseau_Voies;
+  for (size_t i = 1; i < voies.size() && i < Scene.Frames_Voies.size(); ++i) {
+    const ElementVoie& v = voies[i];
+    if (v.Modele == 0) continue;
+    const ModeleVoie& type = Modele_Voie(v.Modele);
+    auto& f = Scene.Frames_Voies[i];
+    Place(*f[Frame_Voie_Mesh], Vers_Scene(v.X), Vers_Scene(v.Y), Vers_Scene(v.Z), v.Rotation);
     // The wire lies exactly over the piece.
-    f[Frame_Voie_Fil]->AddVisual(type.Mesh_Voie[2]);
     f[Frame_Voie_Fil]->SetPosition(f[Frame_Voie_Mesh].get(), 0, 0, 0);
     f[Frame_Voie_Fil]->SetOrientation(f[Frame_Voie_Mesh].get(), Devant, Haut);
     // Masts stand on the ground whatever the piece's height.
     for (size_t k = 0; k < 4; ++k) {
       if (type.Mat_Itineraire[k] == 0) continue;
-      Frame& m = *f[Frame_Voie_Mat + k];
-      m.AddVisual(Objets_Fixes.Mesh_Catenaire);
       PositionVoie p;
       p.Voie = int16_t(i);
       p.Itineraire = type.Mat_Itineraire[k];
@@ -197,23 +190,8 @@ void Attache_Voies(bool visu) {
       Vecteur point;
       float cap = 0;
       Point_Sur_Voie(p, point, cap);
-      Place(m, point.x / 100, 0, point.z / 100, float(type.Mat_Rotation[k]) + cap);
+      Place(*f[Frame_Voie_Mat + k], Vers_Scene(point.x), 0, Vers_Scene(point.z), float(type.Mat_Rotation[k]) + cap);
     }
-  }
-}
-
-void Detache_Voies(bool visu) {
-  const auto& voies = Reseau.Reseau_Voies;
-  for (size_t i = 1; i < voies.size() && i < Scene.Frames_Voies.size(); ++i) {
-    const ElementVoie& v = voies[i];
-    if (v.Modele == 0) continue;
-    const ModeleVoie& type = Modele_Voie(v.Modele);
-    auto& f = Scene.Frames_Voies[i];
-    f[Frame_Voie_Mesh]->DeleteVisual(type.Mesh_Voie[visu ? 0 : 1]);
-    f[Frame_Voie_Aiguille]->DeleteVisual(Objets_Fixes.Mesh_Aiguille);
-    f[Frame_Voie_Fil]->DeleteVisual(type.Mesh_Voie[2]);
-    for (size_t k = 0; k < 4; ++k)
-      if (type.Mat_Itineraire[k] != 0) f[Frame_Voie_Mat + k]->DeleteVisual(Objets_Fixes.Mesh_Catenaire);
   }
 }
 
@@ -243,24 +221,27 @@ void Etend_Scene() {
     decors[i] = Nouvelle_Frame(true, int32_t(i), "Decor");
 }
 
-void Cree_Scene() {
+std::vector<Jonction> Cree_Scene() {
   Cree_Frames_Selection();
   Cree_Frames_Train();
   Cree_Frames_Decors();
   Cree_Frames_Voies();
   Demarre_Sons();
-  Calcule_Reseau();
+  std::vector<Jonction> jonctions = Calcule_Reseau();
   Remplit_Choix_Element();
   Attache_Scene();
+  return jonctions;
 }
 
 void Attache_Scene() {
   auto sol = Frame_Sol();
   if (!sol) return;  // no scene yet
   const bool visu = Mode_Visu(App.Mode_Saisie);
-  if (visu) Attache_Train();
-  Attache_Decors();
-  Attache_Voies(visu);
+  if (visu) Parcourt_Train(Sens::Attache);
+  Parcourt_Decors(Sens::Attache);
+  Place_Decors();
+  Parcourt_Voies(Sens::Attache, visu);
+  Place_Voies();
   if (!visu) Cree_Sol();
   sol->AddVisual(Sol.Mesh_Sol);
   Scene.Mode_Attache = App.Mode_Saisie;
@@ -273,9 +254,9 @@ void Detache_Scene() {
   sol->DeleteVisual(Sol.Mesh_Sol);
   // The viewing ground, relief included, lasts until the mode changes.
   if (!visu) Sol.Mesh_Sol.reset();
-  Detache_Voies(visu);
-  Detache_Decors();
-  if (visu) Detache_Train();
+  Parcourt_Voies(Sens::Detache, visu);
+  Parcourt_Decors(Sens::Detache);
+  if (visu) Parcourt_Train(Sens::Detache);
   Scene.Mode_Attache = -1;
 }
 

@@ -6,12 +6,13 @@
 #include "base/Etat.h"
 #include "base/Regles.h"
 #include "base/Remise_A_Zero.h"
+#include "base/Unites.h"
 #include "config/Catalogues.h"
 #include "engine/ClassDirectX.h"
 #include "engine/Construit_MeshBuilder.h"
 #include "layout/Reseau.h"
 #include "scene/Objets_Fixes.h"
-#include "scene/Scene.h"
+#include "scene/Etat_Scene.h"
 #include "scene/Tunnel.h"
 #include "track/Catalogue_Voies.h"
 
@@ -107,7 +108,7 @@ void Calcule_Grille(int32_t c) {
 }
 
 // A point of the ground at layout position (x, z) and height h, in the ground frame.
-Vecteur Sommet_Sol(float x, float z, float h) { return {x / 100, z / 100, -h / 100}; }
+Vecteur Sommet_Sol(float x, float z, float h) { return {Vers_Scene(x), Vers_Scene(z), Vers_Scene(-h)}; }
 
 void Ajoute_Plan(float h, uint32_t couleur, float x1, float z1) {
   const float x0 = Sol.X0, z0 = Sol.Z0;
@@ -281,28 +282,22 @@ void Marque_Segment(Vecteur P1, Vecteur P2) {
   }
 }
 
-bool Coupe_Ligne_X(Vecteur P1, Vecteur P2, int32_t lo, int32_t hi, int32_t c) {
+bool Coupe_Ligne(Axe_Sol axe, Vecteur P1, Vecteur P2, int32_t lo, int32_t hi, int32_t c) {
   const float fl = float(lo), fh = float(hi), fc = float(c);
-  if (P1.x == P2.x) return fc == P1.x && P1.z <= fl && P2.z >= fh;
-  if (P1.z == P2.z) {
-    if (P1.z <= fl || P1.z >= fh) return false;
-    return (P1.x < fc && fc < P2.x) || (P2.x < fc && fc < P1.x);
+  // u across the edge, v along it.
+  const bool x = axe == Axe_Sol::X;
+  const float u1 = x ? P1.x : P1.z, u2 = x ? P2.x : P2.z;
+  const float v1 = x ? P1.z : P1.x, v2 = x ? P2.z : P2.x;
+  if (u1 == u2) return fc == u1 && v1 <= fl && v2 >= fh;
+  if (v1 == v2) {
+    if (v1 <= fl || v1 >= fh) return false;
+    return (u1 < fc && fc < u2) || (u2 < fc && fc < u1);
   }
+  // The segment's line z = s x + b, met at x = c or at z = c.
   const float s = (P2.z - P1.z) / (P2.x - P1.x);
-  const float zc = fc * s + (P1.z - s * P1.x);
-  return fl < zc && zc < fh;
-}
-
-bool Coupe_Ligne_Z(Vecteur P1, Vecteur P2, int32_t lo, int32_t hi, int32_t c) {
-  const float fl = float(lo), fh = float(hi), fc = float(c);
-  if (P1.z == P2.z) return fc == P1.z && P1.x <= fl && P2.x >= fh;
-  if (P1.x == P2.x) {
-    if (P1.x <= fl || P1.x >= fh) return false;
-    return (P1.z < fc && fc < P2.z) || (P2.z < fc && fc < P1.z);
-  }
-  const float s = (P2.z - P1.z) / (P2.x - P1.x);
-  const float xc = (fc - (P1.z - s * P1.x)) / s;
-  return fl < xc && xc < fh;
+  const float b = P1.z - s * P1.x;
+  const float w = x ? fc * s + b : (fc - b) / s;
+  return fl < w && w < fh;
 }
 
 void Marque_Voie(int16_t i, float x0, float z0) {
@@ -371,7 +366,7 @@ void Marque_Mats(float x0, float z0) {
       Quadrilatere w;
       for (size_t n = 0; n < 4; ++n) {
         Vecteur p = monde.Point(m[n]);
-        w[n] = {p.x * 100 - x0, p.y, p.z * 100 - z0};
+        w[n] = {Vers_Reseau(p.x) - x0, p.y, Vers_Reseau(p.z) - z0};
       }
       v.Mat_Visible[k] = Emprise_Chevauche(w) ? FAUX : VRAI;
       Marque_Segment(w[0], w[1]);

@@ -73,10 +73,16 @@ void Prepare_Grille(int32_t taille_case = 0);
 void Marque_Case(float gx, float gz);
 // Marks the cells the segment P1 P2 (grid coordinates) crosses.
 void Marque_Segment(Vecteur P1, Vecteur P2);
-// Whether the segment crosses the grid edge x = c, lo <= z <= hi (Coupe_Ligne_X) or
-// the edge z = c, lo <= x <= hi (Coupe_Ligne_Z).
-bool Coupe_Ligne_X(Vecteur P1, Vecteur P2, int32_t lo, int32_t hi, int32_t c);
-bool Coupe_Ligne_Z(Vecteur P1, Vecteur P2, int32_t lo, int32_t hi, int32_t c);
+// Whether the segment crosses a grid edge: with Axe_Sol::X the edge x = c, lo <= z <=
+// hi; with Axe_Sol::Z the edge z = c, lo <= x <= hi.
+enum class Axe_Sol { X, Z };
+bool Coupe_Ligne(Axe_Sol axe, Vecteur P1, Vecteur P2, int32_t lo, int32_t hi, int32_t c);
+inline bool Coupe_Ligne_X(Vecteur P1, Vecteur P2, int32_t lo, int32_t hi, int32_t c) {
+  return Coupe_Ligne(Axe_Sol::X, P1, P2, lo, hi, c);
+}
+inline bool Coupe_Ligne_Z(Vecteur P1, Vecteur P2, int32_t lo, int32_t hi, int32_t c) {
+  return Coupe_Ligne(Axe_Sol::Z, P1, P2, lo, hi, c);
+}
 // The footprint of placed piece i (its band of half-width 16) or decor i, marked and
 // recorded; x0 and z0 are the grid's origin.
 void Marque_Voie(int16_t i, float x0, float z0);

@@ -134,8 +134,8 @@ void Termine(MeshBuilder& b) {
 }  // namespace
 
 void Construit_Voies() {
-  App.Plan_Champ = 250;
-  App.Plan_Y = 500;
+  App.Plan_Champ = Plan_Champ_Depart;
+  App.Plan_Y = Plan_Y_Depart;
   auto& catalogue = Rails.Catalogue_Voies;
   auto& rm = *DirectX_Partage().dxD3Drm;
   const Objets_Voie objets = Objets_Voie_Charges();

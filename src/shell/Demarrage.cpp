@@ -13,8 +13,8 @@
 #include "config/Reglages.h"
 #include "config/Textes.h"
 #include "engine/ClassDirectX.h"
-#include "layout/Fichier_Reseau.h"
-#include "layout/Historique.h"
+#include "editor/Historique.h"
+#include "editor/Menu_Fichier.h"
 #include "layout/Reseau.h"
 #include "scene/Catalogues_3D.h"
 #include "scene/Objets_Fixes.h"
@@ -41,31 +41,16 @@ bool g_arrete = false;
 }  // namespace
 
 double (*Heure_Secondes)() = Horloge;
-Demande_Lancement Lancement_Demande;
 
 namespace {
 [[maybe_unused]] const bool remise = Enregistre_Remise_A_Zero([] {
   Heure_Secondes = Horloge;
   g_arrete = false;
-  Lancement_Demande = {};
 });
 }  // namespace
 
 void Principale_Load() {
   g_arrete = false;
-  // The main window's part in loading and new layouts.
-  Etapes_Reseau.Mode_Edition = Choisit_Mode_Edition;
-  Etapes_Reseau.Mode_Vue_Plein_Ecran = Choisit_Mode_Vue_Plein_Ecran;
-  // The scene's part: the old frames go before a layout is replaced, the new ones are
-  // made after it.
-  Etapes_Reseau.Libere_Scene = Libere_Scene;
-  Etapes_Reseau.Cree_Scene = Cree_Scene;
-  // Every edit takes the meshes off and hangs them back once placement has run.
-  Etapes_Reseau.Detache_Scene = Detache_Scene;
-  Etapes_Reseau.Attache_Scene = Attache_Scene;
-  Etapes_Reseau.Etend_Scene = Etend_Scene;
-  Etapes_Reseau.Remplit_Choix_Element = Remplit_Choix_Element;
-
   Ouvre_Journal("Vorbel.log", VRAI);
   Ecrit_Journal(0, "Lancement application");
 
@@ -105,7 +90,7 @@ void Principale_Load() {
 
   // The track catalogue and the meshes and plan pictures of its piece types.
   Ecrit_Journal(0, "Charge les voies");
-  Charge_Rail(App.Fichier_Rail);
+  Montre_Avis(Charge_Rail(App.Fichier_Rail));
   Construit_Voies();
 
   // The wagon and decor catalogues with their meshes.
@@ -118,10 +103,7 @@ void Principale_Load() {
   Ecrit_Journal(0, "Creation objects DirectX");
   Cree_Scene();
 
-  App.Plan_Champ = 250;
-  App.Plan_Y = 500;
-  App.Plan_X = 0;
-  App.Plan_Z = 0;
+  Plan_Par_Defaut();
 
   const double fin = Heure_Secondes();
   UI().Ferme_Fenetre("Lancement");
@@ -138,6 +120,7 @@ void Charge_Reseau_Demande() {
   // Unlike a file chosen in the dialog, the named file may not be there or not be a
   // layout: only a layout that loaded joins the recently used list.
   if (Reseau_Charge(nom)) MAJ_NomFichier(nom);
+  Demande_Dessin();
 }
 
 bool Principale_QueryUnload() { return g_arrete || Confirme_Abandon_Reseau(); }
@@ -147,7 +130,7 @@ void Principale_Unload() {
   g_arrete = true;
   // No turn of the main loop after this one.
   Boucle.Boucle_Active = FAUX;
-  if (Est_Vrai(App.Parametres_Modifies)) Sauve_Ini();
+  if (Est_Vrai(App.Parametres_Modifies)) Montre_Avis(Sauve_Ini());
   // The frames of the layout and train, and the ground.
   Libere_Scene();
   Sol.Mesh_Sol.reset();

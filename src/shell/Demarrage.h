@@ -1,18 +1,7 @@
 // Start-up and shut-down of the program: the main window's Load and Unload.
 #pragma once
 
-#include <string>
-
-// What the command line asks of the start-up:
-//   Vorbel [--language NAME] [--catalogue NAME] [LAYOUT.res]
-// The two names answer the start-up dialog's pages (Driver_Repond); the layout is
-// loaded once start-up has ended (Charge_Reseau_Demande).
-struct Demande_Lancement {
-  std::string Langue;     // a language file's name without ".txt"; empty when not given
-  std::string Catalogue;  // a track catalogue's name without ".rail"
-  std::string Reseau;     // a layout file
-};
-extern Demande_Lancement Lancement_Demande;
+#include "shell/Ligne_Commande.h"
 
 // Opens the log, reads the settings, runs the start-up choice dialog, shows the splash
 // while everything is loaded, and shows the view window last.

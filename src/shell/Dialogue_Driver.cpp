@@ -10,7 +10,7 @@
 #include "base/Texte_Fichier.h"
 #include "config/Textes.h"
 #include "engine/ClassDirectX.h"
-#include "shell/Demarrage.h"
+#include "shell/Ligne_Commande.h"
 
 Etat_Driver Driver_Etat;
 
@@ -123,6 +123,18 @@ void ModeTexture_Click(bool coche) {
   App.Parametres_Modifies = VRAI;
 }
 
+void Legendes_Langue() {
+  for (int i = 0; i < 22; ++i)
+    if (*Controles_Menus[i]) UI().Legende(Controles_Menus[i], Textes(i + 1));
+  for (int k = 0; k < 4; ++k)
+    UI().Legende("ModeVue(" + std::to_string(k) + ").ToolTip", Textes(Langue.Index_Principale + 11 + k));
+  UI().Legende("MENU_Annuler", Textes(Langue.Index_Principale + 15));
+  UI().Legende("MENU_Retablir", Textes(Langue.Index_Principale + 16));
+  // A language file older than the picture export keeps the entry's own caption.
+  if (!Textes(Langue.Index_Principale + 19).empty())
+    UI().Legende("MENU_Exporter", Textes(Langue.Index_Principale + 19));
+}
+
 void Suivant_Click() {
   auto& d = Driver_Etat;
   if (d.Page == 0) {
@@ -134,6 +146,7 @@ void Suivant_Click() {
     UI().Visible("ModeTexture", true);
     d.Page = 1;
     Charge_Langue(".\\Vorbel\\Local\\" + d.Langues[static_cast<size_t>(d.Langue_Choisie)] + ".txt");
+    Legendes_Langue();
     const int D = Langue.Index_Driver;
     UI().Legende("Driver", Textes(D + 2));
     UI().Legende("OK", Textes(D + 1));

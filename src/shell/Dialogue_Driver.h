@@ -29,6 +29,10 @@ void ListeDriver_Click(int entree);
 void ListeRail_Click(int entree);
 void ModeTexture_Click(bool coche);
 void Suivant_Click();
+// The loaded language's captions on the main window: the menu entries (texts 1 to 22,
+// Undo and Redo, the picture export when the file has it) and the tool tips of the
+// four camera-mode buttons.
+void Legendes_Langue();
 void Precedent_Click();
 void OK_Click();
 

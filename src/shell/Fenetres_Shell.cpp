@@ -9,10 +9,11 @@
 #include "base/Remise_A_Zero.h"
 #include "base/Texte_Fichier.h"
 #include "config/Textes.h"
+#include "editor/Edition_Reseau.h"
+#include "editor/Historique.h"
+#include "editor/Modes.h"
 #include "engine/ClassDirectX.h"
 #include "engine/Image_PNG.h"
-#include "layout/Fichier_Reseau.h"
-#include "layout/Historique.h"
 #include "scene/Scene.h"
 #include "shell/Version.h"
 #include "train/Train.h"
@@ -41,12 +42,7 @@ void RegleRecul_Change(int valeur) {
 
 void ModeVue_Click(int index) {
   if (index < 0 || index > 3) return;
-  Detache_Scene();
-  App.Mode_Vue = static_cast<int16_t>(index);
-  Attache_Scene();
-  UI().Visible("ChoixElement(0)", App.Mode_Vue != 0);
-  UI().Visible("ChoixElement(1)", App.Mode_Vue == 3);
-  UI().Visible("RegleRecul", App.Mode_Vue == 1);
+  Change_Mode_Vue(index);
   Demande_Dessin();
 }
 
@@ -70,51 +66,34 @@ void Choisit_Mode_Vue_Plein_Ecran() {
   ModeVue_Click(0);
 }
 
-namespace {
-
-struct Couleur_Fond {
-  float r, v, b;
-};
-
-// The controls that only serve during a run.
-void Active_Controles_Visu(bool actif) {
-  for (int i = 0; i < 4; ++i) UI().Active("ModeVue(" + std::to_string(i) + ")", actif);
-  UI().Active("RegleVitesse", actif);
-  UI().Active("RegleRecul", actif);
-  UI().Active("ChoixElement(0)", actif);
-  UI().Active("ChoixElement(1)", actif);
-}
-
-}  // namespace
-
 void ModeSaisie_Click(int index) {
-  if (index != 0 && index != 1) return;
-  // The scene goes over to the new mode, with the ground built for it.
-  Change_Mode_Scene(static_cast<int16_t>(index));
-  Couleur_Fond fond{0, 0, 0};
-  if (index == 1) {
-    if (Prepare_Visualisation() != Depart_Train::Pret) {
-      // Refused with its warning: back to editing.
-      Choisit_Mode_Edition();
-      UI().Montre_Fenetre("Vue", false);
-      return;
-    }
-    Active_Controles_Visu(true);
-    UI().Valeur("RegleVitesse", 0);
-    Boucle.RegleVitesse = 0;
-    UI().Legende("VitesseRotatif", "0");
-    Cameras.Camera_Inclinaison = Cameras.Camera_Azimut = Cameras.Camera_Cap_Bord = 0;
-    for (int k = 0; k < 2; ++k) {
-      UI().Valeur("ChoixElement(" + std::to_string(k) + ")", 0);
-      ChoixElement_Click(k, 0);
-    }
-    fond = {0, 0, 0.5f};
-  } else {
-    Active_Controles_Visu(false);
+  if (index == 0) {
+    Passe_En_Edition();
+    Demande_Dessin();
+    return;
   }
-  // The layout is only changed, and changes only undone, while editing.
+  if (index != 1) return;
+  // The scene goes over to viewing, with the ground built for it.
+  Change_Mode_Scene(1);
+  const Depart_Train depart = Prepare_Visualisation();
+  if (depart != Depart_Train::Pret) {
+    // Refused with its warning: back to editing.
+    UI().Message(Texte_Depart(depart), Boutons::OK, Icone::Avertissement, "Vorbel");
+    Choisit_Mode_Edition();
+    UI().Montre_Fenetre("Vue", false);
+    return;
+  }
+  Active_Controles_Visu(true);
+  UI().Valeur("RegleVitesse", 0);
+  Boucle.RegleVitesse = 0;
+  UI().Legende("VitesseRotatif", "0");
+  Cameras.Camera_Inclinaison = Cameras.Camera_Azimut = Cameras.Camera_Cap_Bord = 0;
+  for (int k = 0; k < 2; ++k) {
+    UI().Valeur("ChoixElement(" + std::to_string(k) + ")", 0);
+    ChoixElement_Click(k, 0);
+  }
   MAJ_Menus_Historique();
-  DirectX_Partage().dxScene->SetSceneBackgroundRGB(fond.r, fond.v, fond.b);
+  DirectX_Partage().dxScene->SetSceneBackgroundRGB(0, 0, 0.5f);
   Demande_Dessin();
   UI().Montre_Fenetre("Vue", false);
 }
@@ -137,14 +116,10 @@ void MENU_Exporter_Click() {
 void MENU_Parametre_Click() { UI().Montre_Fenetre("Parametres", false); }
 void MENU_Train_Click() {
   Choisit_Mode_Edition();
-  if (Etapes_Reseau.Libere_Scene) Etapes_Reseau.Libere_Scene();
+  Libere_Scene();
   UI().Montre_Fenetre("SaisieTrain", true);
-  // Building the scene numbers the new train's axles; without a scene build they are
-  // numbered here.
-  if (Etapes_Reseau.Cree_Scene)
-    Etapes_Reseau.Cree_Scene();
-  else
-    Cree_Train_Vehicules();
+  // Building the scene numbers the new train's axles.
+  Montre_Placement(Cree_Scene());
   // A new train is a change of the layout's file: the caption shows it.
   MAJ_Legende_Principale();
 }

@@ -12,6 +12,7 @@
 #include "base/Interface.h"
 #include "base/Regles.h"
 #include "base/Texte_Fichier.h"
+#include "base/Unites.h"
 
 namespace {
 
@@ -286,7 +287,7 @@ int16_t ClassDirectSound::Play3D(int16_t n, float X, float Y, float z, int32_t L
 
   Son_Charge& s = sons_[n];
   s.Vitesse = {Vx, Vy, Vz};
-  s.Position = {X / 100, Y / 100, z / 100};
+  s.Position = Vers_Scene(Vecteur{X, Y, z});
   dsListener.CommitDeferredSettings();
 
   Canal_Son& k = canaux_[c];

@@ -62,18 +62,14 @@ bool Lit_Rail(Lecteur_Texte& l, std::vector<ModeleVoie>& types) {
   return true;
 }
 
-bool Charge_Rail(const std::string& chemin) {
+Avis Charge_Rail(const std::string& chemin) {
   Lecteur_Texte l;
   Ouvre_Fichier(chemin, l);
   std::vector<ModeleVoie> types;
-  if (!Lit_Rail(l, types)) {
-    UI().Message("The track catalogue " + chemin + " is damaged:\r" + l.Message_Erreur(), Boutons::OK,
-                 Icone::Critique, "Vorbel");
-    return false;
-  }
+  if (!Lit_Rail(l, types)) return {"The track catalogue " + chemin + " is damaged:\r" + l.Message_Erreur()};
   Rails.Tunnels_Voies.assign(types.size(), nullptr);
   Rails.Catalogue_Voies = std::move(types);
-  return true;
+  return {};
 }
 
 void Calcule_Itineraires(ModeleVoie& m) {

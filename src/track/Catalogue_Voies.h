@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Interface.h"
 #include "base/Texte_Fichier.h"
 #include "base/Vecteur.h"
 #include "engine/Moteur_Fwd.h"
@@ -52,10 +53,9 @@ struct Etat_Rails {
 extern Etat_Rails Rails;
 
 // Reads the catalogue file (opened with the Retry/Cancel prompt while missing) and
-// derives the end geometry of every type. A damaged file is reported in a message
-// naming the file and its first problem; the catalogue in memory then stays as it was
-// and the result is false.
-bool Charge_Rail(const std::string& chemin);
+// derives the end geometry of every type. For a damaged file, the message naming the
+// file and its first problem; the catalogue in memory then stays as it was.
+Avis Charge_Rail(const std::string& chemin);
 
 // The file's rules on their own: reads every type into `types` (slot 0 empty) and
 // derives them. False on the first problem, which the reader keeps.

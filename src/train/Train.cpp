@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "base/Etat.h"
-#include "base/Interface.h"
 #include "base/Regles.h"
 #include "base/Remise_A_Zero.h"
 #include "config/Catalogues.h"
@@ -133,12 +132,21 @@ void Positionne_Vehicules() {
   for (auto& p : Train.Train_Vehicules) Point_Sur_Voie(p, p.Position, cap);
 }
 
+std::string Texte_Depart(Depart_Train d) {
+  switch (d) {
+    case Depart_Train::Composition_Vide:
+      return Textes(Langue.Index_Principale + 7);
+    case Depart_Train::Sans_Moteur:
+      return Textes(Langue.Index_Principale + 8);
+    case Depart_Train::Pret:
+      break;
+  }
+  return {};
+}
+
 Depart_Train Prepare_Visualisation() {
   const auto& comp = Reseau.Composition_Train;
-  if (comp.size() <= 1) {
-    UI().Message(Textes(Langue.Index_Principale + 7), Boutons::OK, Icone::Avertissement, "Vorbel");
-    return Depart_Train::Composition_Vide;
-  }
+  if (comp.size() <= 1) return Depart_Train::Composition_Vide;
   bool moteur = false;
   Train.Catenaire_Affichee = FAUX;
   for (size_t i = 1; i < comp.size(); ++i) {
@@ -148,10 +156,7 @@ Depart_Train Prepare_Visualisation() {
     if (w.Electrique != 0) Train.Catenaire_Affichee = VRAI;
   }
   if (App.Catenaire_Visible == 0) Train.Catenaire_Affichee = FAUX;
-  if (!moteur) {
-    UI().Message(Textes(Langue.Index_Principale + 8), Boutons::OK, Icone::Avertissement, "Vorbel");
-    return Depart_Train::Sans_Moteur;
-  }
+  if (!moteur) return Depart_Train::Sans_Moteur;
   for (size_t i = 1; i < Reseau.Reseau_Voies.size(); ++i)
     Reseau.Reseau_Voies[i].Aiguillage = Reseau.Reseau_Voies[i].Aiguillage_Choisi;
   if (Train.Train_Vehicules.empty()) Cree_Train_Vehicules();

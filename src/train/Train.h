@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/Vecteur.h"
@@ -50,3 +51,6 @@ enum class Depart_Train { Pret, Composition_Vide, Sans_Moteur };
 // origin piece (against its direction when the train starts reversed) and the whole
 // train is placed behind it at once.
 Depart_Train Prepare_Visualisation();
+// The warning that goes with a refused start (empty for Pret): the main window's text
+// for an empty train or for a train without a motor vehicle.
+std::string Texte_Depart(Depart_Train d);

@@ -8,6 +8,7 @@
 #include "base/Interface.h"
 #include "base/Regles.h"
 #include "base/Remise_A_Zero.h"
+#include "base/Unites.h"
 #include "config/Textes.h"
 #include "engine/ClassDirectX.h"
 #include "layout/Reseau.h"
@@ -121,7 +122,7 @@ std::string Texte_Frequence(int32_t duree) {
 void Place_Sons_Train(int16_t tete_libre) {
   ClassDirectX& dx = DirectX_Partage();
   ClassDirectSound& son = DSound();
-  const Vecteur P = dx.dxCamera->GetPosition(dx.dxScene.get()) * 100.0f;
+  const Vecteur P = Vers_Reseau(dx.dxCamera->GetPosition(dx.dxScene.get()));
   Vecteur devant, haut;
   dx.dxCamera->GetOrientation(dx.dxScene.get(), devant, haut);
   son.dsListener.SetOrientation(devant, haut, Application_3D::Immediate);

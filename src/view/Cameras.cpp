@@ -7,6 +7,7 @@
 #include "base/Etat.h"
 #include "base/Regles.h"
 #include "base/Remise_A_Zero.h"
+#include "base/Unites.h"
 #include "config/Catalogues.h"
 #include "engine/ClassDirectX.h"
 #include "layout/Reseau.h"
@@ -82,39 +83,39 @@ float Hauteur_Relief() { return static_cast<float>(Arrondi16(Sol.Niveau_Sol * 10
 void Camera_Plan(Frame& cam, const Frame* scene) {
   cam.SetPosition(scene, App.Plan_X / 100, App.Plan_Y / 100, App.Plan_Z / 100);
   cam.SetOrientation(scene, Bas, Devant);
-  Regle_Viewport({0.01f, 100, App.Plan_Champ / 100.0f}, Projection_Orthographic);
+  Regle_Viewport({0.01f, 100, Vers_Scene(App.Plan_Champ)}, Projection_Orthographic);
 }
 
 Reglage_Vue Camera_Plein_Ecran(Frame& cam, const Frame* scene, const Cadre_Camera& c) {
   const float dr = App.Deg_Rad;
   cam.SetPosition(scene, 0, 0, 0);
   cam.SetOrientation(scene, Bas, Devant);
-  cam.AddTranslation(Combine_After, 0, c.M / 100.0f, 0);
+  cam.AddTranslation(Combine_After, 0, Vers_Scene(c.M), 0);
   cam.AddRotation(Combine_After, {-1, 0, 0}, Cameras.Camera_Inclinaison * dr);
   cam.AddRotation(Combine_After, Haut, Cameras.Camera_Azimut * dr);
-  cam.AddTranslation(Combine_After, c.Cx / 100, 0, c.Cz / 100);
-  return {1, (c.M + 40) / 100.0f * 2, 0.5f};
+  cam.AddTranslation(Combine_After, Vers_Scene(c.Cx), 0, Vers_Scene(c.Cz));
+  return {1, Vers_Scene(c.M + 40) * 2, 0.5f};
 }
 
 Reglage_Vue Camera_Dessus(Frame& cam, const Frame* scene, const Cadre_Camera& c) {
   const float R = Cameras.RegleRecul, H = Hauteur_Relief(), dr = App.Deg_Rad;
   const Element_Vu e = Element(Cameras.Choix_Genre[0], Cameras.Choix_Numero[0]);
   if (e.genre == 3) {
-    cam.SetPosition(e.frame, e.bord.x / 100, e.bord.y / 100, e.bord.z / 100);
+    cam.SetPosition(e.frame, Vers_Scene(e.bord.x), Vers_Scene(e.bord.y), Vers_Scene(e.bord.z));
     cam.SetOrientation(e.frame, Devant, Haut);
     cam.AddRotation(Combine_Before, Haut, Cameras.Camera_Azimut * dr);
     cam.AddRotation(Combine_Before, {1, 0, 0}, (90 - Cameras.Camera_Inclinaison) * dr);
-    cam.AddTranslation(Combine_Before, 0, 0, -R / 100);
-    return {0.01f, (c.M + 40) / 100.0f * 2, 0.005f};
+    cam.AddTranslation(Combine_Before, 0, 0, Vers_Scene(-R));
+    return {0.01f, Vers_Scene(c.M + 40) * 2, 0.005f};
   }
   if (e.frame) {
-    cam.SetPosition(e.frame, 0, R / 100, 0);
+    cam.SetPosition(e.frame, 0, Vers_Scene(R), 0);
     cam.SetOrientation(scene, Bas, Devant);
-    return {1, (R + 40) / 100, 0.5f};
+    return {1, Vers_Scene(R + 40), 0.5f};
   }
-  cam.SetPosition(scene, c.Cx / 100, R / 100 + H, c.Cz / 100);
+  cam.SetPosition(scene, Vers_Scene(c.Cx), Vers_Scene(R) + H, Vers_Scene(c.Cz));
   cam.SetOrientation(scene, Bas, Devant);
-  return {1, (R + 40) / 100 + H, 0.5f};
+  return {1, Vers_Scene(R + 40) + H, 0.5f};
 }
 
 // Where the on-board and chasing cameras stand on an element.
@@ -124,7 +125,7 @@ void Place_A_Bord(Frame& cam, const Frame* scene, const Element_Vu& e, const Cad
   } else if (e.genre == 1) {
     cam.SetPosition(e.frame, 0, 0.2f, 0);
   } else {
-    cam.SetPosition(e.frame, e.bord.x / 100, e.bord.y / 100, e.bord.z / 100);
+    cam.SetPosition(e.frame, Vers_Scene(e.bord.x), Vers_Scene(e.bord.y), Vers_Scene(e.bord.z));
   }
 }
 
@@ -145,7 +146,7 @@ Reglage_Vue Camera_Poursuite(Frame& cam, const Frame* scene, const Cadre_Camera&
   } else {
     // The layout's centre on the track plane; straight down when the camera stands
     // right above it, with +z at the top of the picture as in the plan.
-    Vecteur d = Vecteur{c.Cx / 100, 0, c.Cz / 100} - cam.GetPosition(scene);
+    Vecteur d = Vecteur{Vers_Scene(c.Cx), 0, Vers_Scene(c.Cz)} - cam.GetPosition(scene);
     if (d.x * d.x + d.z * d.z < 1e-8f)
       cam.SetOrientation(scene, Bas, Devant);
     else
@@ -277,8 +278,8 @@ bool Roulette_Camera_Plan(int crans) {
 bool Glisse_Camera_Plan(int16_t bouton, Vecteur avant, Vecteur apres, int dy) {
   switch (bouton) {
     case 2: {
-      float x = App.Plan_X + (avant.x - apres.x) * 100;
-      float z = App.Plan_Z + (avant.z - apres.z) * 100;
+      float x = App.Plan_X + Vers_Reseau(avant.x - apres.x);
+      float z = App.Plan_Z + Vers_Reseau(avant.z - apres.z);
       auto borne = [](float v, int16_t bas, int16_t haut) {
         if (v > haut + 80.0f) return haut + 80.0f;
         if (v < bas - 80.0f) return bas - 80.0f;

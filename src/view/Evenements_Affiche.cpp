@@ -4,8 +4,9 @@
 #include "base/Interface.h"
 #include "base/Regles.h"
 #include "engine/ClassDirectX.h"
-#include "layout/Edition_Reseau.h"
-#include "layout/Selection_Vue.h"
+#include "editor/Edition_Reseau.h"
+#include "editor/Gestes.h"
+#include "editor/Selection_Vue.h"
 #include "view/Boucle.h"
 #include "view/Cameras.h"
 
@@ -40,23 +41,24 @@ Vecteur Point_Sous_Pixel(int16_t x, int16_t y) {
   return v->InverseTransform({float(x), float(y), 0, 1});
 }
 
-void Selection(int16_t) {
+void Selection(int16_t x, int16_t y) {
   const auto& v = DirectX_Partage().dxViewport;
   if (!v) return;
-  const auto touches = v->Pick(Souris.Souris_X, Souris.Souris_Y);
+  const Vecteur point = Point_Sous_Pixel(x, y);
+  const auto touches = v->Pick(x, y);
   if (touches.empty() || touches.front().frames.empty()) {
-    Applique_Selection(false);
+    Applique_Selection(point, false);
     return;
   }
   const Frame& f = *touches.front().frames.back();
-  Applique_Selection(true, f.GetName(), static_cast<int16_t>(f.GetAppData()));
+  Applique_Selection(point, true, f.GetName(), static_cast<int16_t>(f.GetAppData()));
 }
 
 void Affiche_MouseMove(int16_t bouton, int16_t shift, float x, float y) {
   const Marques avant = marques();
   // While editing, the selection first, still at the position of the previous move.
-  if (edition()) Selection(shift);
   Etat_Selection& s = Souris;
+  if (edition()) Selection(s.Souris_X, s.Souris_Y);
   s.Souris_X_Avant = s.Souris_X;
   s.Souris_Y_Avant = s.Souris_Y;
   s.Souris_X = Arrondi16(x);
@@ -72,7 +74,7 @@ void Affiche_MouseMove(int16_t bouton, int16_t shift, float x, float y) {
     const std::string& g = s.Selection_Vue[0].Genre;
     const bool element = g == "Voie" || g == "Decor";
     UI().Pointeur("Affiche", element ? Forme_Pointeur::Quatre_Fleches : Forme_Pointeur::Defaut);
-    if (element) Glisse_Selection(shift);
+    if (element) Glisse_Selection(shift, s.Souris_Point_Avant, s.Souris_Point);
     change = element;
   } else {
     // No button: a drag whose release the view did not see ends here.
@@ -82,9 +84,9 @@ void Affiche_MouseMove(int16_t bouton, int16_t shift, float x, float y) {
   if (change || !(marques() == avant)) Demande_Dessin();
 }
 
-void Affiche_MouseDown(int16_t bouton, int16_t shift, float, float) {
-  // The pick at the position of the last move.
-  Selection(shift);
+void Affiche_MouseDown(int16_t bouton, int16_t, float x, float y) {
+  // The pick where the button went down.
+  Selection(Arrondi16(x), Arrondi16(y));
   Souris_Clic(bouton);
   Demande_Dessin();
 }

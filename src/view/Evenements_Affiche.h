@@ -1,9 +1,9 @@
 // The mouse and keys of the view's drawing area Affiche, as the window hands them
 // over: buttons 1 left, 2 right, 3 both; shift 1 Shift, 2 Ctrl, 4 Alt, added; positions
 // in pixels of the drawing area; key codes 37 to 40 for the arrows and 46 for Delete.
-// The handlers keep the mouse state of Souris (layout/Selection_Vue.h), pick what lies
-// under the mouse, run the editing gestures and the cameras, and ask for a new picture
-// when something shown has changed.
+// The handlers note the mouse's positions in Souris (editor/Selection_Vue.h), pick
+// what lies under the mouse, hand the editing gestures their points and buttons and
+// run the cameras, and ask for a new picture when something shown has changed.
 #pragma once
 
 #include <cstdint>
@@ -21,10 +21,10 @@ void Affiche_KeyPress(char caractere);
 // counts the notches, positive away from the user (closer).
 void Affiche_Roulette(int crans);
 
-// The pick: what lies under (Souris_X, Souris_Y) in the shared context's viewport, the
+// The pick: what lies under the pixel (x, y) in the shared context's viewport, the
 // frame holding the first face hit giving the kind and index of entry 0 of the
-// selection (layout/Selection_Vue.h, Applique_Selection); shift is not used.
-void Selection(int16_t shift);
+// selection (Applique_Selection, editor/Gestes.h, with the pixel's world point).
+void Selection(int16_t x, int16_t y);
 
 // The world point (scene units) under a pixel of the drawing area, on the camera's
 // front plane: in the plan camera of editing mode its x and z are the point of the

@@ -6,13 +6,14 @@
 
 #include "base/Etat.h"
 #include "base/Regles.h"
+#include "base/Unites.h"
 #include "config/Catalogues.h"
 #include "engine/ClassDirectX.h"
 #include "engine/Construit_MeshBuilder.h"
 #include "engine/Moteur.h"
 #include "layout/Placement.h"
 #include "layout/Reseau.h"
-#include "layout/Selection_Vue.h"
+#include "editor/Selection_Vue.h"
 #include "scene/Messages_Moteur.h"
 #include "scene/Objets_Fixes.h"
 #include "scene/Scene.h"
@@ -46,7 +47,7 @@ struct Extras {
   }
 };
 
-Vecteur Echelle(Vecteur p, float dy = 0) { return {p.x / 100, (p.y + dy) / 100, p.z / 100}; }
+Vecteur Echelle(Vecteur p, float dy = 0) { return {Vers_Scene(p.x), Vers_Scene(p.y + dy), Vers_Scene(p.z)}; }
 
 template <class T>
 bool Dans(const std::vector<T>& v, int n) {
@@ -105,7 +106,7 @@ void Place_Wagon(const Frame* scene, size_t w) {
     if (!frames[size_t(cadre)] || !Dans(Scene.Frames_Vehicules, n) || !Dans(v, n)) return;
     const Frame* roue = Scene.Frames_Vehicules[size_t(n)].get();
     const float s = v[size_t(n)].Sens;
-    frames[size_t(cadre)]->SetPosition(roue, avance * s / 100, 10.0f / 100, 0);
+    frames[size_t(cadre)]->SetPosition(roue, Vers_Scene(avance * s), Vers_Scene(10.0f), 0);
     frames[size_t(cadre)]->SetOrientation(roue, {0, 0, sens_z * s}, Haut);
   };
   attele(Frame_Attele_A, a, o / 2, -1);

@@ -36,14 +36,14 @@ TEST_F(Reglages, PremiereLigne) {
   }
   d.ecrit("Vorbel/Zazov.ini", "2\r\n\r\n\r\n\r\n\r\n");
   Charge_Ini();
-  ASSERT_TRUE(Sauve_Ini());
+  ASSERT_TRUE(Sauve_Ini().Vide());
   EXPECT_EQ(d.lit("Vorbel/Zazov.ini"), "1\r\n\r\n\r\n\r\n\r\n");
 }
 
 TEST_F(Reglages, CheminsAvecVirgulesEtGuillemetsRelus) {
   d.ecrit("Vorbel/Zazov.ini", "0\r\n\r\n\r\n\r\n\r\n");
   App.Fichiers_Recents = {"./a, \"b\".res", "C:\\Réseaux\\x.res", "", "/tmp/z.res"};
-  ASSERT_TRUE(Sauve_Ini());
+  ASSERT_TRUE(Sauve_Ini().Vide());
   EXPECT_EQ(d.lit("Vorbel/Zazov.ini"), "0\r\n./a, \"b\".res\r\nC:\\R\xE9seaux\\x.res\r\n\r\n/tmp/z.res\r\n");
   auto avant = App.Fichiers_Recents;
   App = Etat_Application{};
@@ -64,7 +64,8 @@ TEST_F(Reglages, FichierCourtOuFinsDeLigneUnix) {
 
 TEST_F(Reglages, EchecDEcritureSignale) {
   std::filesystem::create_directories(d.chemin() / "Vorbel" / "Zazov.ini" / "bloque");
-  EXPECT_FALSE(Sauve_Ini());
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].icone, Icone::Critique);
+  const Avis a = Sauve_Ini();
+  EXPECT_NE(a.Texte.find("The settings could not be saved."), std::string::npos);
+  EXPECT_EQ(a.Genre, Icone::Critique);
+  EXPECT_TRUE(ui.messages.empty());  // shown by whoever saved
 }

@@ -66,8 +66,7 @@ TEST_F(Catalogue_Livre, douze_courbes_de_30_degres_ferment_le_cercle_sur_chaque_
     Reseau = {};
     int16_t p = Pose(ref);
     for (int i = 1; i < 12; ++i) p = Pose(ref, p, 1, 0);
-    std::vector<Jonction> j;
-    Calcule_Reseau(&j);
+    std::vector<Jonction> j = Calcule_Reseau();
     EXPECT_TRUE(Est_Vrai(Reseau.Reseau_Ferme));
     ASSERT_EQ(j.size(), 1u);
     EXPECT_LT(j[0].d, 0.01f);

@@ -8,7 +8,7 @@
 #include "config/Catalogues.h"
 #include "config/Textes.h"
 #include "layout/Reseau.h"
-#include "layout/Selection_Vue.h"
+#include "editor/Selection_Vue.h"
 #include "support/Catalogue_Test.h"
 #include "support/Etat_Neuf.h"
 #include "support/Interface_Test.h"

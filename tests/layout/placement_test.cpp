@@ -28,7 +28,7 @@ struct Placement : Etat_Neuf, ::testing::Test {
     return static_cast<int16_t>(Reseau.Reseau_Voies.size() - 1);
   }
   static const ElementVoie& voie(int i) { return Reseau.Reseau_Voies[static_cast<size_t>(i)]; }
-  bool bouton_visu() { return ui.controles["ModeSaisie(1)"].actif; }
+  static bool bouton_visu() { return Visualisation_Permise(Reseau); }
 };
 
 }  // namespace
@@ -66,24 +66,17 @@ TEST_F(Placement, JonctionEnDessousDUnSeulement) {
   for (auto& c : cas) {
     SCOPED_TRACE(c.x);
     Reseau = Etat_Reseau{};
-    ui.messages.clear();
     pose(S168);
     pose(S168, c.x);
-    std::vector<Jonction> j;
-    Calcule_Reseau(&j);
+    std::vector<Jonction> j = Calcule_Reseau();
     ASSERT_EQ(j.size(), c.joint ? 1u : 0u);
     EXPECT_EQ(Reseau.Reseau_Ferme, FAUX);
-    if (!c.joint) {
-      EXPECT_TRUE(ui.messages.empty());
-      continue;
-    }
+    if (!c.joint) continue;
     EXPECT_EQ(j[0].n, 1);
     EXPECT_EQ(j[0].k, 1);
     EXPECT_EQ(j[0].m, 2);
     EXPECT_EQ(j[0].t, 0);
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].texte, "Jonction 1 avec 2\rdistance=0.400");
-    EXPECT_EQ(ui.messages[0].icone, Icone::Information);
+    EXPECT_EQ(Texte_Jonction(j[0]), "Jonction 1 avec 2\rdistance=0.400");
     EXPECT_EQ(voie(1).Lien[1], 2);
     EXPECT_EQ(voie(2).Lien[0], 1);
     EXPECT_EQ(voie(2).Lien_Bout[0], 1);
@@ -93,8 +86,7 @@ TEST_F(Placement, JonctionEnDessousDUnSeulement) {
 TEST_F(Placement, AnneauDeDouzeCourbesSeFerme) {
   for (int i = 1; i <= 12; ++i) pose(R360);
   for (int16_t i = 1; i < 12; ++i) Relie_Bouts(i, 1, static_cast<int16_t>(i + 1), 0);
-  std::vector<Jonction> j;
-  Calcule_Reseau(&j);
+  std::vector<Jonction> j = Calcule_Reseau();
   ASSERT_EQ(j.size(), 1u);
   EXPECT_EQ(j[0].n, 1);
   EXPECT_EQ(j[0].k, 0);
@@ -109,8 +101,7 @@ TEST_F(Placement, AnneauDeDouzeCourbesSeFerme) {
   EXPECT_EQ(Reseau.Reseau_Zmin, -720);
   EXPECT_EQ(Reseau.Reseau_Zmax, 0);
   // The next pass finds the ring closed by its links alone.
-  j.clear();
-  Calcule_Reseau(&j);
+  j = Calcule_Reseau();
   EXPECT_TRUE(j.empty());
   EXPECT_EQ(Reseau.Reseau_Ferme, VRAI);
 }
@@ -188,8 +179,7 @@ TEST_F(Placement, UnBoutNeSeJointQuUneFois) {
   pose(S168);
   pose(S168, 168);
   pose(S168, 168, 0, 90);
-  std::vector<Jonction> j;
-  Calcule_Reseau(&j);
+  std::vector<Jonction> j = Calcule_Reseau();
   ASSERT_EQ(j.size(), 1u);
   EXPECT_EQ(voie(1).Lien[1], 2);
   EXPECT_EQ(voie(2).Lien[0], 1);

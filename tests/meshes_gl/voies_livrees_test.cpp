@@ -32,7 +32,7 @@ class Voies_Livrees : public Etat_Neuf, public ::testing::Test {
     Objets_Voie o = Lit_Objets_Voie();
     Objets_Fixes.Traverses = o.Traverses;
     Objets_Fixes.Mesh_Heurtoir = o.Heurtoir;
-    ASSERT_TRUE(Charge_Rail(".\\Vorbel\\Voie H0.rail"));
+    ASSERT_TRUE(Charge_Rail(".\\Vorbel\\Voie H0.rail").Vide());
   }
   void TearDown() override {
     Libere_Voies();

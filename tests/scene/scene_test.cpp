@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "layout/Edition_Reseau.h"
+#include "editor/Edition_Reseau.h"
+#include "editor/Historique.h"
+#include "editor/Selection_Vue.h"
 #include "layout/Fichier_Reseau.h"
-#include "layout/Historique.h"
-#include "layout/Selection_Vue.h"
 
 namespace {
 
@@ -265,13 +265,9 @@ TEST_F(Scene_Reseau, UnePieceAjouteeReprendLesFramesDeSonEmplacement) {
   EXPECT_TRUE(Porte(Scene.Frames_Voies[3][0], Modele_Voie(S1000).Mesh_Voie[1]));
 }
 
-// The editing commands with the scene's steps: a new slot gets its frames, what was
+// The editing commands go through the scene: a new slot gets its frames, what was
 // added hangs on them, and undo and redo take it off and put it back.
 TEST_F(Scene_Reseau, LesRetouchesPassentParLaScene) {
-  Etapes_Reseau.Detache_Scene = Detache_Scene;
-  Etapes_Reseau.Attache_Scene = Attache_Scene;
-  Etapes_Reseau.Etend_Scene = Etend_Scene;
-  Etapes_Reseau.Remplit_Choix_Element = Remplit_Choix_Element;
   Pose(S1000, 0, 0);
   Cree_Scene();
   Souris.Souris_Point = {20, 0, 5};

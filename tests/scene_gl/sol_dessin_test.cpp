@@ -9,6 +9,7 @@
 
 #include "base/Etat.h"
 #include "config/Catalogues.h"
+#include "editor/Menu_Fichier.h"
 #include "engine/ClassDirectX.h"
 #include "engine/gl/Rendu_GL.h"
 #include "layout/Fichier_Reseau.h"
@@ -41,14 +42,13 @@ class Sol_Dessine : public Etat_Neuf, public ::testing::Test {
     ancien_ = std::filesystem::current_path();
     ASSERT_EQ(chdir(VORBEL_RUN_DIR), 0);
     Son.DSound = std::make_unique<ClassDirectSound>(ClassDirectSound::En_Memoire{});
-    ASSERT_TRUE(Charge_Rail(".\\Vorbel\\Voie H0.rail"));
-    Catalogues.Catalogue_Wagons = Lit_Fichier_Wagons();
+    ASSERT_TRUE(Charge_Rail(".\\Vorbel\\Voie H0.rail").Vide());
+    Avis avis;
+    Catalogues.Catalogue_Wagons = Lit_Fichier_Wagons(avis);
     Charge_Decors();
     // Only the ground is drawn: the decors keep their boxes, not their meshes.
     for (auto& d : Catalogues.Catalogue_Decors) d.Mesh_Objet = std::make_shared<MeshBuilder>();
     Objets_Fixes.Texture_Verdure = DirectX_Partage().Load_Texture(".\\Vorbel\\Textures\\Verdure.bmp");
-    Etapes_Reseau.Libere_Scene = Libere_Scene;
-    Etapes_Reseau.Cree_Scene = Cree_Scene;
     ASSERT_TRUE(Reseau_Charge(".\\Vorbel\\Reseaux\\Ovale.res"));
     ASSERT_TRUE(Frame_Sol());
     ASSERT_GT(Reseau.Reseau_Voies.size(), 10u);

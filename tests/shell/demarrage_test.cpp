@@ -10,6 +10,7 @@
 #include "base/Texte_Fichier.h"
 #include "config/Catalogues.h"
 #include "config/Textes.h"
+#include "editor/Menu_Fichier.h"
 #include "engine/ClassDirectX.h"
 #include "engine/Objet_Wall.h"
 #include "layout/Fichier_Reseau.h"
@@ -150,17 +151,10 @@ TEST_F(Demarrage, SequenceEtJournal) {
   EXPECT_GT(decor.Boite_Max.x - decor.Boite_Min.x, 1);
 
   // The scene of the empty layout: the ground in editing mode, the head and tail of
-  // the train; loading and new layouts go through the scene's steps.
+  // the train.
   ASSERT_TRUE(Frame_Sol());
   EXPECT_EQ(Frame_Sol()->GetVisuals().size(), 1u);
   EXPECT_EQ(Train.Train_Vehicules.size(), 2u);
-  EXPECT_TRUE(Etapes_Reseau.Cree_Scene);
-  EXPECT_TRUE(Etapes_Reseau.Libere_Scene);
-  // And so do the edits.
-  EXPECT_TRUE(Etapes_Reseau.Detache_Scene);
-  EXPECT_TRUE(Etapes_Reseau.Attache_Scene);
-  EXPECT_TRUE(Etapes_Reseau.Etend_Scene);
-  EXPECT_TRUE(Etapes_Reseau.Remplit_Choix_Element);
 
   // Shut-down releases them.
   Principale_Unload();

@@ -7,6 +7,7 @@
 #include "engine/ClassDirectX.h"
 #include "shell/Demarrage.h"
 #include "shell/Dialogue_Driver.h"
+#include "support/Dossier_Temp.h"
 #include "support/Etat_Neuf.h"
 #include "support/Interface_Test.h"
 
@@ -185,4 +186,29 @@ TEST_F(Driver_Pages, LigneDeCommandeRepondSansDialogue) {
   EXPECT_EQ(ui.controles["MENU_Fichier"].legende, "alpha menu 1");
   EXPECT_EQ(DirectX_Partage().VideoDriver, 1);
   EXPECT_EQ(App.Fichier_Rail, "Vorbel\\Voie H0.rail");
+}
+
+// The language the dialog loads gives the main window its captions.
+TEST(Legendes_Langue, MenusEtBulles) {
+  Etat_Neuf neuf;
+  Dossier_Temp d;
+  Interface_Test ui;
+  std::string f = "[MENUS]\r\n";
+  for (int i = 1; i <= 22; ++i) f += "menu" + std::to_string(i) + "\r\n";
+  f += "[PRINCIPALE]\r\n";
+  for (int i = 0; i <= 14; ++i) f += "p" + std::to_string(i) + "\r\n";
+  f += "\r\n";  // a final empty line is a text too
+  d.ecrit(
+      "Vorbel/Local/Fran\xC3\xA7"
+      "ais.txt",
+      f);
+  Charge_Langue(".\\Vorbel\\Local\\Français.txt");
+  Legendes_Langue();
+  EXPECT_EQ(Langue.Lignes.size(), 1u + 22 + 15 + 1);
+  EXPECT_EQ(ui.controles["MENU_Fichier"].legende, "menu1");
+  EXPECT_EQ(ui.controles["MENU_Parametre"].legende, "menu22");
+  EXPECT_EQ(ui.controles["VUE_Rotation"].legende, "menu20");
+  EXPECT_EQ(ui.controles.count("MENU_Fil_De_Fer"), 0u);
+  EXPECT_EQ(ui.controles["ModeVue(0).ToolTip"].legende, "p11");
+  EXPECT_EQ(ui.controles["ModeVue(3).ToolTip"].legende, "p14");
 }

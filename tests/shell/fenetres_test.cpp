@@ -3,14 +3,15 @@
 #include "base/Etat.h"
 #include "config/Catalogues.h"
 #include "config/Textes.h"
+#include "editor/Historique.h"
+#include "editor/Saisie_Train.h"
 #include "layout/Fichier_Reseau.h"
-#include "layout/Historique.h"
 #include "layout/Reseau.h"
+#include "scene/Scene.h"
 #include "shell/Fenetres_Shell.h"
 #include "shell/Version.h"
 #include "support/Etat_Neuf.h"
 #include "support/Interface_Test.h"
-#include "train/Saisie_Train.h"
 #include "train/Train.h"
 
 namespace {
@@ -151,28 +152,23 @@ TEST_F(Fenetres, ZazovEntreDeuxScenes) {
   w.Empattement_A = 20;
   Catalogues.Catalogue_Wagons.push_back(w);
   App.Mode_Saisie = 1;
-  std::vector<std::string> etapes;
-  Etapes_Reseau.Libere_Scene = [&] { etapes.push_back("libere " + ui.fenetres.back()); };
-  Etapes_Reseau.Cree_Scene = [&] { etapes.push_back("cree " + ui.fenetres.back()); };
+  Cree_Scene();
   ui.pendant_fenetre = [&](const std::string& f) {
     if (f != "SaisieTrain") return;
-    etapes.push_back("fenetre " + f);
+    // The scene is released while the window is open.
+    EXPECT_TRUE(Scene.Frames_Vehicules.empty());
     Ajoute_Click(0);
   };
   MENU_Train_Click();
-  // Editing mode first (which shows the view), the scene released while the window is
-  // open, built again once it has closed.
+  // Editing mode first (which shows the view), the scene built again once the window
+  // has closed: the new train's axles are numbered.
   EXPECT_EQ(App.Mode_Saisie, 0);
   EXPECT_TRUE(ui.controles["ModeSaisie(0)"].coche);
-  EXPECT_EQ(etapes, (std::vector<std::string>{"libere +Vue", "fenetre SaisieTrain", "cree +SaisieTrain*"}));
+  EXPECT_EQ(ui.fenetres.back(), "+SaisieTrain*");
+  EXPECT_EQ(Train.Train_Vehicules.size(), 2u + 3);
+  EXPECT_EQ(Scene.Frames_Vehicules.size(), Train.Train_Vehicules.size());
   // The layout now differs from its file.
   EXPECT_EQ(ui.controles["Principale"].legende, "* Vorbel");
-
-  // Without a scene build, the new train's axles are numbered here.
-  Etapes_Reseau = Etapes_Fenetre_Reseau{};
-  MENU_Train_Click();
-  ASSERT_EQ(Reseau.Composition_Train.size(), 3u);
-  EXPECT_EQ(Train.Train_Vehicules.size(), 2u + 2 * 3);
 }
 
 TEST_F(Fenetres, InventaireEtImprimantes) {

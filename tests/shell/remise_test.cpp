@@ -8,20 +8,20 @@
 #include "config/Catalogues.h"
 #include "config/Textes.h"
 #include "engine/ClassDirectX.h"
+#include "editor/Edition_Reseau.h"
+#include "editor/Saisie_Train.h"
 #include "engine/Construit_MeshBuilder.h"
-#include "layout/Fichier_Reseau.h"
-#include "layout/Inventaire.h"
 #include "layout/Reseau.h"
 #include "scene/Objets_Fixes.h"
 #include "scene/Scene.h"
 #include "scene/Sol.h"
 #include "shell/Demarrage.h"
 #include "shell/Dialogue_Driver.h"
+#include "shell/Fenetre_Inventaire.h"
 #include "shell/Fenetres_Shell.h"
 #include "sound/Son.h"
 #include "support/Interface_Test.h"
 #include "track/Catalogue_Voies.h"
-#include "train/Saisie_Train.h"
 #include "train/Train.h"
 #include "view/Boucle.h"
 #include "view/Cameras.h"
@@ -57,7 +57,7 @@ TEST(Remise_A_Zero, ToutLeProgrammeRepartDuDebut) {
   Son.DSound = std::make_unique<ClassDirectSound>(ClassDirectSound::En_Memoire{});
   Reseau.Reseau_Voies.resize(5);
   Reseau.Nom_Reseau = "a.res";
-  Etapes_Reseau.Cree_Scene = [] {};
+  Presse_Papier.PressePapier_Type = 2;
   Train.Train_Vehicules.resize(3);
   Initialise_MeshBuilder();
   Ajoute_Sommet({1, 2, 3});
@@ -91,7 +91,7 @@ TEST(Remise_A_Zero, ToutLeProgrammeRepartDuDebut) {
   EXPECT_EQ(Son.DSound, nullptr);
   EXPECT_EQ(Reseau.Reseau_Voies.size(), 1u);
   EXPECT_EQ(Reseau.Nom_Reseau, "");
-  EXPECT_FALSE(Etapes_Reseau.Cree_Scene);
+  EXPECT_EQ(Presse_Papier.PressePapier_Type, 0);
   EXPECT_TRUE(Train.Train_Vehicules.empty());
   EXPECT_EQ(Construit_MB.Nb_Sommets, 0);
   EXPECT_EQ(Objets_Fixes.Mesh_Roue, nullptr);

@@ -13,7 +13,7 @@
 #include "config/Catalogues.h"
 #include "config/Textes.h"
 #include "layout/Reseau.h"
-#include "layout/Selection_Vue.h"
+#include "editor/Selection_Vue.h"
 #include "shell/qt/Edition.h"
 #include "shell/qt/Interface_Qt.h"
 #include "shell/qt/Principale.h"

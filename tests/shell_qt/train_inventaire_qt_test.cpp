@@ -13,15 +13,17 @@
 #include "base/Etat.h"
 #include "config/Catalogues.h"
 #include "config/Textes.h"
+#include "editor/Saisie_Train.h"
 #include "layout/Fichier_Reseau.h"
 #include "layout/Reseau.h"
 #include "scene/ClassWagon.h"
+#include "scene/Scene.h"
+#include "train/Train.h"
 #include "shell/qt/Interface_Qt.h"
 #include "shell/qt/Principale.h"
 #include "shell/qt/SaisieTrain.h"
 #include "support/Catalogue_Test.h"
 #include "support/Etat_Neuf.h"
-#include "train/Saisie_Train.h"
 
 namespace {
 
@@ -73,11 +75,10 @@ struct Fenetres_Zazov : Etat_Neuf, ::testing::Test {
 }  // namespace
 
 TEST_F(Fenetres_Zazov, CompositionDuTrain) {
-  std::vector<std::string> etapes;
-  Etapes_Reseau.Libere_Scene = [&] { etapes.push_back("libere"); };
-  Etapes_Reseau.Cree_Scene = [&] { etapes.push_back("cree"); };
+  bool sans_scene = false;
   Pendant_Modal<SaisieTrain>("MENU_Train", [&](SaisieTrain* s) {
-    etapes.push_back("fenetre");
+    // The scene is released while the window is open.
+    sans_scene = Scene.Frames_Voies.empty();
     EXPECT_EQ(s->windowTitle(), "Zazov composition");
     EXPECT_EQ(s->size(), QSize(594, 173));
     auto* disponible = ui.Controle_De<QListWidget>("Disponible");
@@ -116,7 +117,10 @@ TEST_F(Fenetres_Zazov, CompositionDuTrain) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return s->Apercu()->Angle_Apercu > depart; }));
     s->close();
   });
-  EXPECT_EQ(etapes, (std::vector<std::string>{"libere", "fenetre", "cree"}));
+  EXPECT_TRUE(sans_scene);
+  // Built again for the new train once the window has closed.
+  EXPECT_FALSE(Scene.Frames_Voies.empty());
+  EXPECT_EQ(Scene.Frames_Vehicules.size(), Train.Train_Vehicules.size());
   ASSERT_EQ(Reseau.Composition_Train.size(), 3u);
   EXPECT_EQ(Reseau.Composition_Train[1].Modele, 3);
   EXPECT_EQ(Reseau.Composition_Train[2].Modele, 3);

@@ -117,15 +117,14 @@ TEST(Catalogue, FichiersAbimesLaissentLeCatalogue) {
   for (auto& c : cas) {
     SCOPED_TRACE(c.nom);
     d.ecrit("Vorbel/x.rail", c.texte);
-    ui.messages.clear();
-    EXPECT_FALSE(Charge_Rail(".\\Vorbel\\x.rail"));
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_NE(ui.messages[0].texte.find(".\\Vorbel\\x.rail"), std::string::npos);
-    EXPECT_NE(ui.messages[0].texte.find(c.attendu), std::string::npos) << ui.messages[0].texte;
+    const Avis a = Charge_Rail(".\\Vorbel\\x.rail");
+    EXPECT_NE(a.Texte.find(".\\Vorbel\\x.rail"), std::string::npos);
+    EXPECT_NE(a.Texte.find(c.attendu), std::string::npos) << a.Texte;
+    EXPECT_EQ(a.Genre, Icone::Critique);
     ASSERT_EQ(Rails.Catalogue_Voies.size(), 2u);
     EXPECT_EQ(Rails.Catalogue_Voies[1].Reference, "S168");
   }
   d.ecrit("Vorbel/x.rail", bon);
-  EXPECT_TRUE(Charge_Rail(".\\Vorbel\\x.rail"));
+  EXPECT_TRUE(Charge_Rail(".\\Vorbel\\x.rail").Vide());
   EXPECT_EQ(Rails.Catalogue_Voies[1].Reference, "X");
 }

@@ -109,15 +109,10 @@ TEST_F(Train_Test, ControlesDuPassageEnVisu) {
   for (auto& c : cas) {
     compose(c.composition);
     App.Catenaire_Visible = c.catenaire_visible;
-    ui.messages.clear();
-    EXPECT_EQ(Prepare_Visualisation(), c.attendu);
-    if (c.message) {
-      ASSERT_EQ(ui.messages.size(), 1u);
-      EXPECT_EQ(ui.messages[0].texte, c.message);
-      EXPECT_EQ(ui.messages[0].icone, Icone::Avertissement);
-      continue;
-    }
-    EXPECT_TRUE(ui.messages.empty());
+    const Depart_Train d = Prepare_Visualisation();
+    EXPECT_EQ(d, c.attendu);
+    EXPECT_EQ(Texte_Depart(d), c.message ? c.message : "");
+    if (c.message) continue;
     EXPECT_EQ(Train.Catenaire_Affichee, c.catenaire);
   }
 }

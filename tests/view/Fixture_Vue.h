@@ -10,7 +10,7 @@
 #include "config/Textes.h"
 #include "engine/ClassDirectX.h"
 #include "layout/Reseau.h"
-#include "layout/Selection_Vue.h"
+#include "editor/Selection_Vue.h"
 #include "scene/Scene.h"
 #include "scene/Sol.h"
 #include "sound/Son.h"

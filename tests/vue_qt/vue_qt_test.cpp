@@ -20,6 +20,7 @@
 #include "base/Etat.h"
 #include "config/Catalogues.h"
 #include "config/Textes.h"
+#include "editor/Menu_Fichier.h"
 #include "engine/ClassDirectX.h"
 #include "engine/gl/Rendu_GL.h"
 #include "layout/Fichier_Reseau.h"

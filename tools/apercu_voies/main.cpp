@@ -123,7 +123,10 @@ int main(int argc, char** argv) {
     Objets_Voie o = Lit_Objets_Voie();
     Objets_Fixes.Traverses = o.Traverses;
     Objets_Fixes.Mesh_Heurtoir = o.Heurtoir;
-    if (!Charge_Rail(catalogue)) return 1;
+    if (const Avis a = Charge_Rail(catalogue); !a.Vide()) {
+      std::cerr << a.Texte << "\n";
+      return 1;
+    }
     const int n = int(Rails.Catalogue_Voies.size()) - 1;
     auto titre = [](const ModeleVoie& m) { return m.Reference + "  " + m.Libelle; };
     Cadreur cadreur;

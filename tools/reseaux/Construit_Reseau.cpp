@@ -156,7 +156,7 @@ Bilan_Reseau Construit_Reseau(const Source_Texte& source) {
   c.Execute(source.Lignes(), i, false);
   if (Reseau.Reseau_Voies.size() < 2) throw Erreur_Source(source.Nom() + ": the layout has no track");
   Bilan_Reseau b;
-  Calcule_Reseau(&b.Jonctions);
+  b.Jonctions = Calcule_Reseau();
   const auto& v = Reseau.Reseau_Voies;
   for (size_t n = 1; n < v.size(); ++n) {
     const ModeleVoie& t = Modele_Voie(v[n].Modele);

@@ -6,7 +6,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "layout/Inventaire.h"
+#include "shell/Fenetre_Inventaire.h"
 #include "shell/qt/Interface_Qt.h"
 
 Inventaire::Inventaire(Interface_Qt& ui, QWidget* parent)

@@ -21,11 +21,12 @@
 #include <QToolButton>
 
 #include "config/Textes.h"
+#include "editor/Menu_Fichier.h"
 #include "engine/ClassDirectX.h"
-#include "layout/Edition_Reseau.h"
+#include "editor/Edition_Reseau.h"
 #include "layout/Fichier_Reseau.h"
-#include "layout/Historique.h"
-#include "layout/Selection_Vue.h"
+#include "editor/Historique.h"
+#include "editor/Selection_Vue.h"
 #include "shell/Demarrage.h"
 #include "shell/Fenetres_Shell.h"
 #include "shell/qt/Edition.h"

@@ -7,7 +7,7 @@
 
 #include "scene/ClassWagon.h"
 #include "shell/qt/Interface_Qt.h"
-#include "train/Saisie_Train.h"
+#include "editor/Saisie_Train.h"
 
 namespace {
 

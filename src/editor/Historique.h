@@ -5,14 +5,29 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "layout/Reseau.h"
 
+// The commands as undo steps: their names are the texts of the language file's
+// section COMMANDES, from 1 (the Edit menu shows "Undo Move").
+enum class Commande : int16_t {
+  Ajout = 1,
+  Coupe,
+  Collage,
+  Suppression,
+  Liaison,
+  Deplacement,
+  Origine,
+  Rotation
+};
+
 // The layout's pieces and decors as they were before a change, with what placement
-// had made of them.
+// had made of them, and the command that changed them.
 struct Instantane_Reseau {
+  Commande Nom = Commande::Ajout;
   std::vector<ElementVoie> Reseau_Voies;
   std::vector<ElementDecor> Reseau_Decors;
   int16_t Voie_Origine = 0;
@@ -27,8 +42,9 @@ struct Etat_Historique {
   std::vector<Instantane_Reseau> Annulations, Retablissements;
   // A gesture (one drag) is one step: only its first change is remembered.
   bool Geste_Ouvert = false, Geste_Memorise = false;
-  // The layout as its file holds it: as last loaded, saved or started empty.
-  Etat_Reseau Enregistre;
+  // The text of the layout's file as last loaded, saved or started empty; none noted
+  // yet: the empty layout's.
+  std::optional<std::string> Texte_Enregistre;
   // The main window's caption without the mark, and whether the mark is shown.
   std::string Legende = "Vorbel";
   int Marque = -1;  // -1 until the caption has been set once
@@ -36,20 +52,27 @@ struct Etat_Historique {
 
 extern Etat_Historique Historique;
 
-// Before a change: the current layout becomes the step to undo, and redo is emptied.
-void Memorise_Reseau();
+// Before a change by the command: the current layout becomes the step to undo, and
+// redo is emptied.
+void Memorise_Reseau(Commande nom);
 void Ouvre_Geste();
 void Ferme_Geste();
 // New and Open: no step to undo or redo.
 void Vide_Historique();
 
-void MENU_Annuler();
-void MENU_Retablir();
-// Undo and Redo are enabled while there is a step to take and the layout is edited.
+// The layout as it is now, as a step of the command; and a step put back as it was
+// shown, without a placement pass (placement made it, and a new pass could still turn
+// the origin piece by a full turn). Undo and Redo (editor/Edition_Reseau.h) take the
+// steps.
+Instantane_Reseau Instantane(Commande nom);
+void Remet_Instantane(Instantane_Reseau s);
+
+// Undo and Redo are enabled while there is a step to take and the layout is edited;
+// their captions name the step ("Undo Move").
 void MAJ_Menus_Historique();
 
 // The layout differs from what its file holds (or, for a layout never saved, from the
-// empty layout): pieces, links, the origin, decors as written, the composition.
+// empty layout): the file's text written now is not the one noted.
 bool Reseau_Modifie();
 // The current layout is what its file holds (after a load, a save or New).
 void Note_Reseau_Enregistre();

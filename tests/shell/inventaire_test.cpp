@@ -5,6 +5,7 @@
 #include "config/Catalogues.h"
 #include "config/Textes.h"
 #include "layout/Reseau.h"
+#include "shell/Fenetre_Inventaire.h"
 #include "support/Catalogue_Test.h"
 #include "support/Etat_Neuf.h"
 #include "support/Interface_Test.h"

@@ -1,4 +1,4 @@
-#include "train/Saisie_Train.h"
+#include "editor/Saisie_Train.h"
 
 #include <gtest/gtest.h>
 
@@ -75,9 +75,9 @@ TEST_F(Saisie, AjouteEtRetire) {
   EXPECT_EQ(Reseau.Composition_Train.size(), 1u) << "entry 0 only";
   EXPECT_TRUE(selection().empty());
   // Viewing mode then refuses with its warning.
-  EXPECT_EQ(Prepare_Visualisation(), Depart_Train::Composition_Vide);
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].texte, "The train is empty");
+  const Depart_Train d = Prepare_Visualisation();
+  EXPECT_EQ(d, Depart_Train::Composition_Vide);
+  EXPECT_EQ(Texte_Depart(d), "The train is empty");
 }
 
 TEST_F(Saisie, LaLigneCliqueeChoisitLApercu) {

@@ -8,12 +8,14 @@
 #include "base/Etat.h"
 #include "config/Catalogues.h"
 #include "config/Textes.h"
-#include "layout/Edition_Reseau.h"
+#include "editor/Edition_Reseau.h"
+#include "editor/Gestes.h"
+#include "editor/Historique.h"
+#include "editor/Menu_Fichier.h"
+#include "editor/Selection_Vue.h"
 #include "layout/Fichier_Reseau.h"
-#include "layout/Historique.h"
 #include "layout/Placement.h"
 #include "layout/Reseau.h"
-#include "layout/Selection_Vue.h"
 #include "support/Catalogue_Test.h"
 #include "support/Dossier_Temp.h"
 #include "support/Etat_Neuf.h"
@@ -27,7 +29,6 @@ enum { ARBRE = 1 };
 struct Edition : Etat_Neuf, ::testing::Test {
   Dossier_Temp dossier;
   Interface_Test ui;
-  std::vector<std::string> etapes;
 
   void SetUp() override {
     Langue.Lignes.assign(30, "");
@@ -46,10 +47,6 @@ struct Edition : Etat_Neuf, ::testing::Test {
     Catalogues.Catalogue_Decors.push_back(arbre);
     Installe_Catalogue({Droite_Test("S168", 168), Heurtoir_Test("H100", 100), Courbe_Test("R360", 360, 30),
                         Aiguille_Test("A230", 230, 360, 30), Droite_Test("S10", 10)});
-    Etapes_Reseau.Detache_Scene = [this] { etapes.push_back("detache"); };
-    Etapes_Reseau.Attache_Scene = [this] { etapes.push_back("attache"); };
-    Etapes_Reseau.Etend_Scene = [this] { etapes.push_back("etend"); };
-    Etapes_Reseau.Remplit_Choix_Element = [this] { etapes.push_back("remplit"); };
   }
 
   // The mouse over a point of the plan, in layout units.
@@ -60,7 +57,7 @@ struct Edition : Etat_Neuf, ::testing::Test {
   // The mouse over a point, and the pick found this element there.
   static void survole(const std::string& genre, int16_t n, float x, float z) {
     pointe(x, z);
-    Applique_Selection(true, genre, n);
+    Applique_Selection(Souris.Souris_Point, true, genre, n);
   }
   static int16_t ajoute(int16_t type, float x, float z, float rotation = 0) {
     pointe(x, z);
@@ -78,13 +75,15 @@ struct Edition : Etat_Neuf, ::testing::Test {
     survole(genre, n, x0, z0);
     for (int i = 1; i <= 4; ++i) {
       pointe(x0 + (x1 - x0) * i / 4, z0 + (z1 - z0) * i / 4);
-      Glisse_Selection(shift);
+      Glisse_Selection(shift, Souris.Souris_Point_Avant, Souris.Souris_Point);
     }
     Fin_Glissement();
   }
   static const ElementVoie& voie(int i) { return Reseau.Reseau_Voies.at(static_cast<size_t>(i)); }
   static const ElementDecor& decor(int i) { return Reseau.Reseau_Decors.at(static_cast<size_t>(i)); }
   bool actif(const char* c) { return ui.controles[c].actif; }
+  // The rows of the main window's element choice, refilled after an add or a remove.
+  size_t choix() { return ui.controles["ChoixElement(0)"].entrees.size(); }
   std::string legende() { return ui.controles["Principale"].legende; }
 };
 
@@ -94,10 +93,9 @@ TEST_F(Edition, AjoutsReutilisentLaCaseVideLaPlusHaute) {
   EXPECT_EQ(ajoute(S168, 0, 0), 1);
   EXPECT_EQ(ajoute(S168, 500, 0, 90), 2);
   EXPECT_EQ(ajoute(S168, 1000, 0), 3);
-  // Each add goes the same road; a new slot gets its frames while detached.
-  ASSERT_EQ(etapes.size(), 12u);
-  EXPECT_EQ(std::vector<std::string>(etapes.begin(), etapes.begin() + 4),
-            (std::vector<std::string>{"detache", "etend", "attache", "remplit"}));
+  // Each add is an undo step and refills the element choice.
+  EXPECT_EQ(Historique.Annulations.size(), 3u);
+  EXPECT_EQ(choix(), 4u);  // the centre and three pieces
   EXPECT_FLOAT_EQ(voie(2).X, 500);
   EXPECT_EQ(voie(2).Rotation, 90);
   EXPECT_EQ(voie(2).Aiguillage_Choisi, 1);
@@ -112,9 +110,9 @@ TEST_F(Edition, AjoutsReutilisentLaCaseVideLaPlusHaute) {
   EXPECT_EQ(Presse_Papier.PressePapier_Rotation, 90);
   EXPECT_EQ(Souris.Selection_Vue[0].Genre, "");  // nothing selected until the mouse moves
   EXPECT_FALSE(actif("MENU_Couper"));
-  etapes.clear();
+  EXPECT_EQ(choix(), 3u);
   EXPECT_EQ(ajoute(S168, 0, 900), 2);
-  EXPECT_EQ(etapes, (std::vector<std::string>{"detache", "attache", "remplit"}));  // its frames are there
+  EXPECT_EQ(choix(), 4u);
 
   survole("Voie", 1, 50, 0);
   Supprime_Element();
@@ -145,7 +143,7 @@ TEST_F(Edition, AjoutAuDelaDesIndexRefuse) {
   EXPECT_EQ(ui.messages[0].texte, "Plus de place");
   EXPECT_EQ(ui.messages[0].icone, Icone::Avertissement);
   EXPECT_EQ(Reseau.Reseau_Voies.size(), static_cast<size_t>(Index_Maximum) + 1);
-  EXPECT_TRUE(etapes.empty());
+  EXPECT_EQ(choix(), 0u);
   EXPECT_TRUE(Historique.Annulations.empty());
 
   Reseau.Reseau_Decors.assign(static_cast<size_t>(Index_Maximum) + 1, ElementDecor{ARBRE, 0, 0, 0, 0});
@@ -264,10 +262,11 @@ TEST_F(Edition, OrigineDUnAutreGroupe) {
   EXPECT_TRUE(actif("VUE_Origine"));
   EXPECT_TRUE(actif("VUE_Supprime"));
   EXPECT_FALSE(actif("VUE_Rotation"));
-  etapes.clear();
+  const size_t pas = Historique.Annulations.size();
   VUE_Origine();
   EXPECT_EQ(Reseau.Voie_Origine, 3);
-  EXPECT_TRUE(etapes.empty());  // placement waits for the next change
+  EXPECT_EQ(Historique.Annulations.size(), pas + 1);
+  EXPECT_NEAR(voie(4).X, avant.x, 1e-3);  // placement waits for the next change
   Calcule_Reseau();
   EXPECT_EQ(Reseau.Voie_Origine, 3);
   EXPECT_FLOAT_EQ(voie(3).X, 2000);
@@ -307,7 +306,7 @@ TEST_F(Edition, CouleursDesBouts) {
   EXPECT_EQ(Souris.Selection_Vue[0].Bout, 1);
   EXPECT_EQ(Souris.Selection_Vue[0].Couleur, Couleur_Aucune);
   pointe(4000, 4000);
-  Applique_Selection(false);
+  Applique_Selection(Souris.Souris_Point, false);
   EXPECT_EQ(Souris.Selection_Vue[0].Genre, "");
   EXPECT_EQ(Souris.Selection_Vue[0].Bout, -1);
   EXPECT_FALSE(actif("MENU_Copier"));
@@ -332,7 +331,7 @@ TEST_F(Edition, DeuxClicsRelientDeuxBouts) {
   EXPECT_EQ(Souris.Selection_Vue[1].Bout, 1);
   // A click on the ground drops the hold without linking.
   pointe(2000, 2000);
-  Applique_Selection(false);
+  Applique_Selection(Souris.Souris_Point, false);
   Souris_Clic(1);
   EXPECT_EQ(Souris.Selection_Vue[1].Genre, "");
   EXPECT_EQ(Souris.Selection_Vue[1].Bout, -1);
@@ -590,4 +589,42 @@ TEST_F(Edition, MarqueDeModificationEtQuestionAvantAbandon) {
   ui.reponses = {Reponse::Annuler};
   MENU_Nouveau();
   EXPECT_EQ(ui.messages.back().texte, "Nouveau ?");
+}
+
+// The Edit menu names the step Undo and Redo take; a join that placement makes is shown
+// by the editor, once, with the viewing button following the layout's closure.
+TEST_F(Edition, PasNommesEtJonctionsMontrees) {
+  Langue.Lignes.assign(40, "");
+  Langue.Lignes[16] = "Undo";
+  Langue.Lignes[17] = "Redo";
+  Langue.Index_Vue = 25;
+  Langue.Lignes[26] = "Join";
+  Langue.Lignes[27] = "with";
+  Langue.Lignes[28] = "Gap";
+  Langue.Index_Commandes = 30;
+  const char* noms[] = {"Add", "Cut", "Paste", "Delete", "Link", "Move", "Origin", "Rotation"};
+  for (int k = 0; k < 8; ++k) Langue.Lignes[static_cast<size_t>(30 + k)] = noms[k];
+
+  ajoute(S168, 0, 0);
+  EXPECT_EQ(ui.controles["MENU_Annuler"].legende, "Undo Add");
+  glisse("Voie", 1, 50, 0, 50, 300);
+  EXPECT_EQ(ui.controles["MENU_Annuler"].legende, "Undo Move");
+  MENU_Annuler();
+  EXPECT_EQ(ui.controles["MENU_Annuler"].legende, "Undo Add");
+  EXPECT_EQ(ui.controles["MENU_Retablir"].legende, "Redo Move");
+  MENU_Retablir();
+  EXPECT_EQ(ui.controles["MENU_Retablir"].legende, "Redo");
+  EXPECT_TRUE(ui.messages.empty());
+
+  // Piece 1 now ends at (168, 300): a piece put 0.4 beyond is joined to it.
+  ajoute(S168, 168.4f, 300);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].texte, "Join 1 with 2\rGap=0.400");
+  EXPECT_EQ(ui.messages[0].icone, Icone::Information);
+  EXPECT_EQ(voie(1).Lien[1], 2);
+  EXPECT_TRUE(ui.controles["ModeSaisie(1)"].actif_connu);
+  EXPECT_FALSE(ui.controles["ModeSaisie(1)"].actif);
+  // Linked now: the next change joins nothing more.
+  ajoute(S168, 3000, 3000);
+  EXPECT_EQ(ui.messages.size(), 1u);
 }

@@ -5,6 +5,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
+
+#include "editor/Historique.h"
+#include "layout/Operations_Reseau.h"
+
+struct Jonction;
 
 // The clipboard holds a kind and a rotation, never a position: pasting puts the
 // element at the point under the mouse.
@@ -16,27 +22,32 @@ struct Etat_Presse_Papier {
 
 extern Etat_Presse_Papier Presse_Papier;
 
-// The highest index an element array may reach: indexes are 16-bit.
-constexpr int Index_Maximum = 32767;
+// Every change of the layout: the state before it goes into the undo history under the
+// command's name, the meshes come off the scene, the data changes, placement runs
+// (then `apres`, when given), the joins it made are shown, the meshes go back on and
+// the caption's mark follows.
+void Modifie_Reseau(Commande nom, const std::function<void()>& change, const std::function<void()>& apres = {});
 
-// Every change of the layout: the state before it goes into the undo history, the
-// meshes come off the scene, the data changes, placement runs (then `apres`, when
-// given), the meshes go back on and the caption's mark follows.
-void Modifie_Reseau(const std::function<void()>& change, const std::function<void()>& apres = {});
+// What a placement pass run for the user leaves to show: one message per join, in the
+// order made, then the viewing mode button, enabled when the layout may be viewed (a
+// layout without a piece keeps the button's state).
+void Montre_Placement(const std::vector<Jonction>& jonctions);
 
 // Adds a piece (a decor) of the type with the rotation at the point under the mouse,
 // in the highest empty slot or in a new one; the clipboard then holds it. The slot, or
 // 0 when nothing was added: while running, or when every one of the 32767 indexes is
 // in use (a message says so).
-int16_t Ajoute_Voie(int16_t type, float rotation);
-int16_t Ajoute_Decor(int16_t type, float rotation);
+int16_t Ajoute_Voie(int16_t type, float rotation, Commande nom = Commande::Ajout);
+int16_t Ajoute_Decor(int16_t type, float rotation, Commande nom = Commande::Ajout);
 
 // Removes the selected piece or decor and puts it into the clipboard; a piece is first
 // unlinked from its neighbours. Its slot stays empty until an add reuses it.
-void Supprime_Element();
+void Supprime_Element(Commande nom = Commande::Suppression);
 
-// Unlinks end e of p and end f of q, on both sides.
-void Delie_Bouts(int16_t p, int16_t e, int16_t q, int16_t f);
+// Undo and Redo of the Edit menu: one step back or forward, the layout put back as it
+// was shown (scene, markers, element choice and caption follow); nothing while running.
+void MENU_Annuler();
+void MENU_Retablir();
 
 // The Edit menu's clipboard entries and the view's context menu. None of them changes
 // the layout while running.

@@ -1,22 +1,17 @@
-#include "layout/Selection_Vue.h"
+#include "editor/Gestes.h"
 
 #include <cmath>
 
 #include "base/Etat.h"
 #include "base/Interface.h"
-#include "base/Remise_A_Zero.h"
-#include "layout/Edition_Reseau.h"
-#include "layout/Fichier_Reseau.h"
-#include "layout/Historique.h"
+#include "base/Unites.h"
+#include "editor/Edition_Reseau.h"
+#include "editor/Historique.h"
+#include "editor/Selection_Vue.h"
+#include "layout/Operations_Reseau.h"
 #include "layout/Placement.h"
 #include "layout/Reseau.h"
 #include "track/Catalogue_Voies.h"
-
-Etat_Selection Souris;
-
-namespace {
-[[maybe_unused]] const bool remise = Enregistre_Remise_A_Zero([] { Souris = {}; });
-}  // namespace
 
 namespace {
 
@@ -31,18 +26,17 @@ ElementDecor* decor(int16_t n) {
   return n >= 1 && static_cast<size_t>(n) < v.size() ? &v[static_cast<size_t>(n)] : nullptr;
 }
 
-// The end of piece n within 0.1 scene units of the point under the mouse; of two, the
-// later one. Inner ends are never taken.
-int16_t bout_sous_souris(int16_t n) {
+// The end of piece n within 0.1 scene units of the point p; of two, the later one.
+// Inner ends are never taken.
+int16_t bout_sous_souris(int16_t n, Vecteur p) {
   const ElementVoie* v = voie(n);
   if (!v) return -1;
   const ModeleVoie& m = Modele_Voie(v->Modele);
-  const Vecteur& p = Souris.Souris_Point;
   int16_t bout = -1;
   for (int16_t k = 0; k < 4; ++k) {
     if (m.Bout_Interne[static_cast<size_t>(k)] != 0 || !Bout_Existe(m, k)) continue;
-    const Vecteur e = Position_Bout(n, k);
-    const float dx = p.x - e.x / 100, dz = p.z - e.z / 100;
+    const Vecteur e = Vers_Scene(Position_Bout(n, k));
+    const float dx = p.x - e.x, dz = p.z - e.z;
     if (std::sqrt(dx * dx + dz * dz) < 0.1f) bout = k;
   }
   return bout;
@@ -60,19 +54,7 @@ int32_t couleur_pointee(const Element_Selection& e0, const Element_Selection& e1
 
 }  // namespace
 
-void Efface_Selection() {
-  for (Element_Selection& e : Souris.Selection_Vue) {
-    e.Genre.clear();
-    e.Numero = 0;
-  }
-  UI().Active("MENU_Couper", false);
-  UI().Active("MENU_Copier", false);
-  Etape(Etapes_Reseau.Efface_Selection);
-}
-
-void Lache_Bout() { Souris.Selection_Vue[1] = {std::string(), 0, -1, Couleur_Aucune}; }
-
-void Applique_Selection(bool touche, const std::string& genre, int16_t numero) {
+void Applique_Selection(Vecteur point, bool touche, const std::string& genre, int16_t numero) {
   Element_Selection& e0 = Souris.Selection_Vue[0];
   Element_Selection& e1 = Souris.Selection_Vue[1];
   if (!touche) {
@@ -82,7 +64,7 @@ void Applique_Selection(bool touche, const std::string& genre, int16_t numero) {
     e0.Genre = genre;
     e0.Couleur = Couleur_Aucune;
     // Other kinds keep the end they had; it shows no marker.
-    if (genre == "Voie") e0.Bout = bout_sous_souris(numero);
+    if (genre == "Voie") e0.Bout = bout_sous_souris(numero, point);
   }
   if (edition()) {
     e1.Couleur = e1.Genre == "Voie" && e1.Bout != -1 ? Couleur_Bleue : Couleur_Aucune;
@@ -116,25 +98,22 @@ void Souris_Clic(int16_t bouton) {
     Lache_Bout();
     // Placement reaches the newly linked piece through the link and puts it against
     // its partner.
-    Modifie_Reseau([&] { Relie_Bouts(p, e, q, f); });
+    Modifie_Reseau(Commande::Liaison, [&] { Relie_Bouts(p, e, q, f); });
   } else if (e0.Couleur == Couleur_Verte) {
     e1 = e0;
   }
 }
 
-void Glisse_Selection(int16_t shift) {
+void Glisse_Selection(int16_t shift, Vecteur depuis, Vecteur vers) {
   if (!edition()) return;
   const Element_Selection& e0 = Souris.Selection_Vue[0];
-  const float dx = (Souris.Souris_Point.x - Souris.Souris_Point_Avant.x) * 100;
-  const float dz = (Souris.Souris_Point.z - Souris.Souris_Point_Avant.z) * 100;
+  const float dx = Vers_Reseau(vers.x - depuis.x);
+  const float dz = Vers_Reseau(vers.z - depuis.z);
   if (e0.Genre == "Decor") {
     ElementDecor* d = decor(e0.Numero);
     if (!d || d->Modele == 0) return;
     if (!Historique.Geste_Ouvert) Ouvre_Geste();
-    Modifie_Reseau([&] {
-      d->X += dx;
-      d->Z += dz;
-    });
+    Modifie_Reseau(Commande::Deplacement, [&] { Deplace_Decor(e0.Numero, dx, dz); });
   } else if (e0.Genre == "Voie") {
     const int16_t n = e0.Numero;
     ElementVoie* v = voie(n);
@@ -143,13 +122,11 @@ void Glisse_Selection(int16_t shift) {
     // Placement starts from the dragged piece, so its linked group follows it.
     const int16_t origine = Reseau.Voie_Origine;
     Modifie_Reseau(
+        Commande::Deplacement,
         [&] {
           Reseau.Voie_Origine = n;
-          v->X += dx;
-          v->Z += dz;
-          if (shift == 2)
-            for (int16_t k = 0; k < 4; ++k)
-              Delie_Bouts(n, k, v->Lien[static_cast<size_t>(k)], v->Lien_Bout[static_cast<size_t>(k)]);
+          Deplace_Voie(n, dx, dz);
+          if (shift == 2) Delie_Voie(n);
         },
         [&] { Reseau.Voie_Origine = origine; });
   }

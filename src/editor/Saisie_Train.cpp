@@ -1,4 +1,4 @@
-#include "train/Saisie_Train.h"
+#include "editor/Saisie_Train.h"
 
 #include <string>
 #include <vector>
