@@ -21,30 +21,19 @@
 #include <vector>
 
 #include "commun/Source_Texte.h"
+#include "track/Ecriture_Catalogue.h"
 
-struct Route_Source {
-  int A = 0, B = 0;
-  bool Droite = true;
-  double Longueur = 0, Rayon = 0, Angle = 0;
-  int Position = 0;
-  double Rotation = 0;  // heading at end A, derived
-};
+// A route's Rotation (its heading at end A) is derived.
+using Route_Source = Route_Ecrite;
+using Mat_Source = Mat_Ecrit;
 
-struct Mat_Source {
-  int Route = 0;
-  double Distance = 0;
-  int Rotation = 0;
-};
-
-struct Piece_Source {
-  std::string Reference, Libelle;
-  std::vector<Route_Source> Routes;  // routes 1.. in order
-  std::array<bool, 4> Fixe{}, Heurtoir{}, Interne{};
+// The piece as the catalogue writes it (routes 1.. in order), with what the source
+// gives of its fixed ends and what the derivation finds: X and Z are the positions of
+// every end once derived.
+struct Piece_Source : Type_Ecrit {
   std::array<double, 4> Fixe_X{}, Fixe_Z{}, Fixe_Cap{};
-  std::vector<Mat_Source> Mats;
-  // Derived: position and outward heading of every end, and which ends exist.
   std::array<bool, 4> Existe{};
-  std::array<double, 4> X{}, Z{}, Cap{};
+  std::array<double, 4> Cap{};
 };
 
 // Reads the source; throws Erreur_Source on any mistake, geometric ones included.
@@ -52,8 +41,6 @@ std::vector<Piece_Source> Lit_Catalogue_Source(const Source_Texte& source);
 // Derives the ends of one piece; throws Erreur_Source naming the piece when two
 // routes disagree about an end or a route starts nowhere.
 void Derive_Piece(Piece_Source& p);
-// The catalogue file's text (UTF-8; written in the code page with CR LF).
-std::string Texte_Catalogue(const std::vector<Piece_Source>& pieces);
 
 // Point and heading at distance d along a route leaving (x0, z0) with heading h0.
 struct Point_Route {

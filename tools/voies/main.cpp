@@ -1,7 +1,6 @@
 // vorbel-voies SOURCE CATALOGUE: writes a track catalogue (*.rail) from its readable
 // source, after checking the geometry of every piece.
 #include <iostream>
-#include <sstream>
 
 #include "base/Texte_Fichier.h"
 #include "voies/Catalogue_Source.h"
@@ -13,12 +12,9 @@ int main(int argc, char** argv) {
   }
   try {
     auto pieces = Lit_Catalogue_Source(Source_Texte(std::filesystem::path(argv[1])));
-    Ecrivain_Texte e;
-    std::istringstream in(Texte_Catalogue(pieces));
-    for (std::string l; std::getline(in, l);) e.Ligne(l);
     std::filesystem::path cible(argv[2]);
     std::filesystem::create_directories(cible.parent_path());
-    std::string err = Ecrit_Fichier_Sur(cible, e.Octets());
+    std::string err = Ecrit_Catalogue(cible, std::vector<Type_Ecrit>(pieces.begin(), pieces.end()));
     if (!err.empty()) throw Erreur_Source(err);
   } catch (const std::exception& ex) {
     std::cerr << "vorbel-voies: " << ex.what() << "\n";
