@@ -1,0 +1,96 @@
+// vorbel-cli import-xtp FILE.xtp... --out NAME.rail [--scale HO] [--json]: turns the
+// pieces of a scale in track makers' parameter files (XTrackCAD's *.xtp, read where
+// they are installed) into a track catalogue. Prints one line per piece,
+// "REFERENCE  converted  0.02 mm" (the largest distance between an end the catalogue
+// derives and the file's end) or "REFERENCE  skipped  REASON", then
+// "N of M pieces converted". --json prints {"pieces": [{"file", "title", "reference",
+// "converted", "reason", "error_mm"}], "converted": N, "total": M} instead. Damaged
+// blocks of a file are said on stderr with their line. The catalogue is written only
+// when a piece converted. Exit status: 0 when at least one piece converted, 1 when
+// none did or a file cannot be written, 2 on a bad command line (an unknown scale
+// among them: the program's track and rolling stock are H0).
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "cli/Cli.h"
+#include "import/Import_XTP.h"
+
+namespace {
+
+std::vector<std::string> fichiers;
+std::string sortie, echelle = Echelle_Vorbel;
+bool json = false;
+CLI::App* commande = nullptr;
+
+[[noreturn]] void mauvaise_ligne(const std::string& message) {
+  std::cerr << "vorbel-cli import-xtp: " << message << "\n";
+  std::exit(2);
+}
+
+std::string millimetres(double v) {
+  char t[32];
+  std::snprintf(t, sizeof t, "%.2f mm", v);
+  return t;
+}
+
+void importe() {
+  if (!commande->remaining().empty()) mauvaise_ligne("unknown argument " + commande->remaining().front());
+  if (fichiers.empty()) mauvaise_ligne("no parameter file (*.xtp) given");
+  if (sortie.empty()) mauvaise_ligne("--out NAME.rail is required");
+  if (echelle == "H0") echelle = Echelle_Vorbel;
+  if (echelle != Echelle_Vorbel)
+    mauvaise_ligne("scale " + echelle +
+                   " is not offered: the program's track and rolling stock are H0 (scale HO)");
+  Import_XTP r = Importe_XTP(fichiers, echelle);
+  for (const auto& p : r.Problemes) std::cerr << "vorbel-cli import-xtp: " << p << "\n";
+  const int total = static_cast<int>(r.Pieces.size());
+  if (json) {
+    nlohmann::ordered_json j;
+    auto pieces = nlohmann::ordered_json::array();
+    for (const auto& p : r.Pieces) {
+      nlohmann::ordered_json o;
+      o["file"] = p.Fichier;
+      o["title"] = p.Titre;
+      o["reference"] = p.Reference;
+      o["converted"] = p.Convertie;
+      o["reason"] = p.Raison;
+      o["error_mm"] = std::round(p.Ecart_mm * 1e4) / 1e4;
+      pieces.push_back(o);
+    }
+    j["pieces"] = pieces;
+    j["converted"] = r.Convertis();
+    j["total"] = total;
+    std::cout << j.dump() << "\n";
+  } else {
+    for (const auto& p : r.Pieces) {
+      if (p.Convertie)
+        std::cout << p.Reference << "  converted  " << millimetres(p.Ecart_mm)
+                  << (p.Raison.empty() ? "" : "  (" + p.Raison + ")") << "\n";
+      else
+        std::cout << p.Reference << "  skipped  " << p.Raison << "\n";
+    }
+    std::cout << r.Convertis() << " of " << total << " pieces converted\n";
+  }
+  if (r.Convertis() == 0) throw Erreur_Cli{"no piece converted: " + sortie + " is not written"};
+  std::error_code ec;
+  const std::filesystem::path cible(sortie);
+  if (cible.has_parent_path()) std::filesystem::create_directories(cible.parent_path(), ec);
+  std::string erreur = Ecrit_Catalogue(cible, r.Types);
+  if (!erreur.empty()) throw Erreur_Cli{sortie + ": " + erreur};
+}
+
+Enregistre_Commande enregistre([](CLI::App& app) {
+  commande = app.add_subcommand(
+      "import-xtp", "Turn track makers' parameter files (XTrackCAD *.xtp) into a track catalogue");
+  commande->add_option("FILES", fichiers, "parameter files (*.xtp)");
+  commande->add_option("--out", sortie, "catalogue to write (NAME.rail)");
+  commande->add_option("--scale", echelle, "scale of the pieces to take (HO)");
+  commande->add_flag("--json", json, "print the report as JSON");
+  commande->allow_extras();
+  commande->callback(importe);
+});
+
+}  // namespace
