@@ -1,6 +1,7 @@
 # Gathers the seed files of one harness: cmake -DDESTINATION=folder -DSOURCE=tree
 # -DRUN=run folder -DMOTIFS="pattern|pattern" -P Graines.cmake. A pattern starting
-# with run/ is looked for in the run folder, any other in the source tree. The folder
+# with run/ is looked for in the run folder, an absolute one where it says (files
+# installed on the machine), any other in the source tree. The folder
 # is made anew, so that a seed removed from the data disappears from it too.
 string(REPLACE "|" ";" motifs "${MOTIFS}")
 file(REMOVE_RECURSE "${DESTINATION}")
@@ -9,6 +10,8 @@ set(n 0)
 foreach(m ${motifs})
   if(m MATCHES "^run/(.*)$")
     set(motif "${RUN}/${CMAKE_MATCH_1}")
+  elseif(IS_ABSOLUTE "${m}")
+    set(motif "${m}")
   else()
     set(motif "${SOURCE}/${m}")
   endif()
