@@ -32,7 +32,7 @@ struct Demande_Fichier {
   std::string Titre;
   std::string Nom_Initial;
   std::string Filtre;   // "description (*.res)|*.res"
-  int Mode = 0;         // 0 open, 1 save
+  int Mode = 0;         // 0 open, 1 save, 2 open several (the answer: one path a line)
   std::string Dossier;  // the folder the dialog starts in
 };
 

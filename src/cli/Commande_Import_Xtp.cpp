@@ -10,7 +10,6 @@
 // none did or a file cannot be written, 2 on a bad command line (an unknown scale
 // among them: the program's track and rolling stock are H0).
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -28,12 +27,6 @@ CLI::App* commande = nullptr;
 [[noreturn]] void mauvaise_ligne(const std::string& message) {
   std::cerr << "vorbel-cli import-xtp: " << message << "\n";
   std::exit(2);
-}
-
-std::string millimetres(double v) {
-  char t[32];
-  std::snprintf(t, sizeof t, "%.2f mm", v);
-  return t;
 }
 
 void importe() {
@@ -65,14 +58,8 @@ void importe() {
     j["total"] = total;
     std::cout << j.dump() << "\n";
   } else {
-    for (const auto& p : r.Pieces) {
-      if (p.Convertie)
-        std::cout << p.Reference << "  converted  " << millimetres(p.Ecart_mm)
-                  << (p.Raison.empty() ? "" : "  (" + p.Raison + ")") << "\n";
-      else
-        std::cout << p.Reference << "  skipped  " << p.Raison << "\n";
-    }
-    std::cout << r.Convertis() << " of " << total << " pieces converted\n";
+    for (const auto& p : r.Pieces) std::cout << Ligne_Rapport(p) << "\n";
+    std::cout << Resume_Rapport(r) << "\n";
   }
   if (r.Convertis() == 0) throw Erreur_Cli{"no piece converted: " + sortie + " is not written"};
   std::error_code ec;

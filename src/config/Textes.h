@@ -16,6 +16,7 @@ struct Etat_Textes {
   int16_t Index_A_Propos = 0;
   int16_t Index_Driver = 0;
   int16_t Index_Commandes = 0;  // the editing commands' names as undo steps
+  int16_t Index_Import = 0;  // the import of track makers' libraries
 };
 
 extern Etat_Textes Langue;
@@ -42,4 +43,4 @@ struct Section_Langue {
   int16_t Etat_Textes::*Index;
   int Nombre;
 };
-extern const Section_Langue Sections_Langue[8];
+extern const Section_Langue Sections_Langue[9];

@@ -1,5 +1,6 @@
 #include "import/Import_XTP.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <set>
 
@@ -53,4 +54,15 @@ Import_XTP Importe_XTP(const std::vector<std::string>& fichiers, const std::stri
     }
   }
   return r;
+}
+
+std::string Ligne_Rapport(const Piece_Importee& p) {
+  if (!p.Convertie) return p.Reference + "  skipped  " + p.Raison;
+  char mm[32];
+  std::snprintf(mm, sizeof mm, "%.2f mm", p.Ecart_mm);
+  return p.Reference + "  converted  " + mm + (p.Raison.empty() ? "" : "  (" + p.Raison + ")");
+}
+
+std::string Resume_Rapport(const Import_XTP& r) {
+  return std::to_string(r.Convertis()) + " of " + std::to_string(r.Pieces.size()) + " pieces converted";
 }

@@ -24,5 +24,11 @@ struct Import_XTP {
 // The scale the program's track and rolling stock are built for.
 inline constexpr const char* Echelle_Vorbel = "HO";
 
+// The report's line of one piece: "24611  converted  0.02 mm" (with what became of a
+// part number used twice, in parentheses) or "74861  skipped  turntable".
+std::string Ligne_Rapport(const Piece_Importee& p);
+// "44 of 45 pieces converted".
+std::string Resume_Rapport(const Import_XTP& r);
+
 // Reads and converts the pieces of that scale of every file, in order.
 Import_XTP Importe_XTP(const std::vector<std::string>& fichiers, const std::string& echelle = Echelle_Vorbel);

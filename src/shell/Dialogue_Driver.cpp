@@ -133,6 +133,8 @@ void Legendes_Langue() {
   // A language file older than the picture export keeps the entry's own caption.
   if (!Textes(Langue.Index_Principale + 19).empty())
     UI().Legende("MENU_Exporter", Textes(Langue.Index_Principale + 19));
+  if (Langue.Index_Import > 0 && !Textes(Langue.Index_Import).empty())
+    UI().Legende("MENU_Importer", Textes(Langue.Index_Import));
 }
 
 void Suivant_Click() {

@@ -115,6 +115,8 @@ std::string Interface_Qt::Dialogue_Fichier(const Demande_Fichier& d) {
   QString depart = QString::fromStdString(d.Dossier);
   if (!d.Nom_Initial.empty()) depart += "/" + QString::fromStdString(d.Nom_Initial);
   QString titre = QString::fromStdString(d.Titre);
+  if (d.Mode == 2)
+    return QFileDialog::getOpenFileNames(Parent(), titre, depart, filtre).join('\n').toStdString();
   QString choisi = d.Mode == 1 ? QFileDialog::getSaveFileName(Parent(), titre, depart, filtre)
                                : QFileDialog::getOpenFileName(Parent(), titre, depart, filtre);
   return choisi.toStdString();

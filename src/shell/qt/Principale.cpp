@@ -29,8 +29,10 @@
 #include "editor/Selection_Vue.h"
 #include "shell/Demarrage.h"
 #include "shell/Fenetres_Shell.h"
+#include "shell/Import_Voies.h"
 #include "shell/qt/Edition.h"
 #include "shell/qt/Images.h"
+#include "shell/qt/Import.h"
 #include "shell/qt/Interface_Qt.h"
 #include "shell/qt/Inventaire.h"
 #include "shell/qt/Parametres.h"
@@ -87,6 +89,11 @@ Principale::Principale(Interface_Qt& ui, QWidget* parent) : QMainWindow(parent),
     s.exec();
   });
   ui_.Enregistre_Fenetre("Inventaire", [this](bool) { Montre_Inventaire(); });
+  ui_.Enregistre_Fenetre("Import", [this](bool) {
+    Import_Voies i(ui_, this);
+    i.exec();
+  });
+  Relance_Avec_Catalogue = Relance_Vorbel;
   ui_.Enregistre_Fenetre("Imprimantes", [this](bool) { Configure_Imprimante(); });
   resize(1024, 720);
 }
@@ -117,6 +124,8 @@ void Principale::Construit_Menus() {
   connect(enregistrer, &QAction::triggered, [] { MENU_Enregistrer(); });
   connect(entree(fichier, "MENU_Exporter", "Exporter l'image..."), &QAction::triggered,
           [] { MENU_Exporter_Click(); });
+  connect(entree(fichier, "MENU_Importer", "Importer une bibliothèque de voies…"), &QAction::triggered,
+          [] { MENU_Importer_Click(); });
   connect(entree(fichier, "MENU_Visualisation", "Visualisation"), &QAction::triggered,
           [] { MENU_Visualisation_Click(); });
   connect(entree(fichier, "MENU_Parametre", "Paramêtres"), &QAction::triggered,
@@ -359,8 +368,9 @@ void Principale::Configure_Imprimante() {
 }
 
 void Principale::closeEvent(QCloseEvent* e) {
-  // A changed layout is offered for saving; Cancel keeps the program open.
-  if (!Principale_QueryUnload()) {
+  // A changed layout is offered for saving; Cancel keeps the program open. A restart
+  // with an imported catalogue asked already.
+  if (!property("sans_question").toBool() && !Principale_QueryUnload()) {
     e->ignore();
     return;
   }

@@ -1,0 +1,82 @@
+// File > "Import track library…" driven through the scripted interface: the files
+// chosen, the report window, the name asked again while it is not valid or names a
+// catalogue the user keeps, the catalogue written, and the restart offered.
+#include <gtest/gtest.h>
+
+#include "base/Texte_Fichier.h"
+#include "shell/Import_Voies.h"
+#include "support/Dossier_Temp.h"
+#include "support/Etat_Neuf.h"
+#include "support/Interface_Test.h"
+#include "track/Catalogue_Voies.h"
+
+namespace {
+
+struct Import : Etat_Neuf, ::testing::Test {
+  Interface_Test ui;
+  Dossier_Temp dossier;
+  std::vector<std::string> relances;
+
+  Import() {
+    dossier.ecrit(
+        "a.xtp",
+        "TURNOUT HO \"T\tStraight\t1\"\n\tP \"N\" 1\n\tE 0 0 270\n\tE 4 0 90\n\tS 0 0 0 0 4 0\n\tEND\n"
+        "TURNOUT HO \"T\tS\t2\"\n\tP \"N\" 1\n\tE 0 0 270\n\tE 6 1 90\n\tS 0 0 0 0 6 1\n\tEND\n");
+    dossier.ecrit("b.xtp", "TURNOUT HO \"T\tBuffer\t3\"\n\tP \"N\" 1\n\tE 0 0 270\n\tS 0 0 0 0 3 0\n\tEND\n");
+    dossier.ecrit("Vorbel/Garde.rail", "0\r\n");
+    static std::vector<std::string>* vu;
+    vu = &relances;
+    Relance_Avec_Catalogue = [](const std::string& c) {
+      vu->push_back(c);
+      return true;
+    };
+  }
+  std::string chemin(const char* f) { return (dossier.chemin() / f).string(); }
+};
+
+}  // namespace
+
+TEST_F(Import, RapportNomCatalogueEtRelance) {
+  ui.fichiers = {chemin("a.xtp") + "\n" + chemin("b.xtp")};
+  ui.pendant_fenetre = [](const std::string& f) {
+    if (f == "Import") Import_Rapport.Ecrire = true;
+  };
+  ui.saisies = {"bad/name", "Garde", " Neuf "};
+  ui.reponses = {Reponse::OK, Reponse::Non, Reponse::Oui};
+  MENU_Importer_Click();
+  ASSERT_EQ(ui.demandes.size(), 1u);
+  EXPECT_EQ(ui.demandes[0].Mode, 2);
+  EXPECT_EQ(ui.fenetres, std::vector<std::string>({"+Import*"}));
+  EXPECT_EQ(Import_Rapport.Lignes,
+            std::vector<std::string>({"1  converted  0.00 mm", "2  skipped  reverse curve",
+                                      "3  converted  0.00 mm", "2 of 3 pieces converted"}));
+  // The invalid name, the kept catalogue, the restart question.
+  ASSERT_EQ(ui.messages.size(), 3u);
+  EXPECT_EQ(ui.messages[1].boutons, Boutons::Oui_Non);
+  EXPECT_EQ(dossier.lit("Vorbel/Garde.rail"), "0\r\n");
+  Lecteur_Texte l;
+  ASSERT_TRUE(l.Ouvre(dossier.chemin() / "Vorbel" / "Neuf.rail"));
+  std::vector<ModeleVoie> types;
+  ASSERT_TRUE(Lit_Rail(l, types));
+  EXPECT_EQ(types.size(), 3u);
+  EXPECT_EQ(relances, std::vector<std::string>({"Neuf"}));
+}
+
+TEST_F(Import, AnnulerNEcritRien) {
+  MENU_Importer_Click();  // no file chosen
+  EXPECT_TRUE(ui.fenetres.empty());
+
+  ui.fichiers = {chemin("a.xtp")};
+  MENU_Importer_Click();  // the report closed with Cancel
+  EXPECT_EQ(ui.fenetres, std::vector<std::string>({"+Import*"}));
+  EXPECT_TRUE(ui.messages.empty());
+
+  // No piece of the scale: said, no report.
+  dossier.ecrit("n.xtp", "TURNOUT N \"T\tStraight\t1\"\n\tE 0 0 270\n\tEND\n");
+  ui.fichiers = {chemin("n.xtp")};
+  MENU_Importer_Click();
+  EXPECT_EQ(ui.fenetres.size(), 1u);
+  EXPECT_EQ(ui.messages.size(), 1u);
+  EXPECT_TRUE(relances.empty());
+  EXPECT_FALSE(std::filesystem::exists(dossier.chemin() / "Vorbel" / "a.rail"));
+}
