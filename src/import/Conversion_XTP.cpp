@@ -19,7 +19,6 @@ constexpr double Prise_Bout = 10.0;
 constexpr double Longueur_Mat = 170.0;
 
 double Rad(double d) { return d * Pi / 180; }
-double Deg(double r) { return r * 180 / Pi; }
 double Normalise(double cap) {
   cap = std::fmod(cap, 360.0);
   if (cap < 0) cap += 360;
@@ -207,9 +206,14 @@ Conversion_XTP Convertit_Piece_XTP(const Piece_XTP& piece) {
         if (h < 0) {
           if (bouts.size() == 4) return saute("more than four ends");
           h = static_cast<int>(bouts.size());
-          // Heading out of the piece at the buffer stop: away from the other end.
-          Point o = bouts[0].P;
-          bouts.push_back({loin, Normalise(Deg(std::atan2(-(loin.Z - o.Z), loin.X - o.X)))});
+          // The buffer stop's track runs straight on from the piece's end, as far as
+          // the drawing goes.
+          const Point o = bouts[0].P;
+          const double cap = Normalise(bouts[0].Cap + 180);
+          const Point u = Tourne({1, 0}, cap);
+          const double longueur = (loin.X - o.X) * u.X + (loin.Z - o.Z) * u.Z;
+          if (!(longueur > 0)) return saute("no route");
+          bouts.push_back({{o.X + longueur * u.X, o.Z + longueur * u.Z}, cap});
           heurtoirs.push_back(h);
         }
         (a < 0 ? a : b) = h;
@@ -225,14 +229,6 @@ Conversion_XTP Convertit_Piece_XTP(const Piece_XTP& piece) {
         l->Positions.push_back(static_cast<int>(k) + 1);
     }
   if (liaisons.empty()) return saute("no route");
-  // A buffer stop's end heads straight out along its track.
-  for (int h : heurtoirs) {
-    const auto& l = *std::find_if(liaisons.begin(), liaisons.end(),
-                                  [&](const Liaison& x) { return x.B == h || x.A == h; });
-    int autre = l.A == h ? l.B : l.A;
-    bouts[static_cast<size_t>(h)].Cap = Normalise(bouts[static_cast<size_t>(autre)].Cap + 180);
-  }
-
   // End 0 at the origin, its routes leaving with heading 0.
   {
     const Point o = bouts[0].P;
@@ -385,8 +381,13 @@ Conversion_XTP Convertit_Piece_XTP(const Piece_XTP& piece) {
   for (size_t k = 0; k < n; ++k) {
     const int e = static_cast<int>(k);
     Vecteur p = Position_Bout_Type(m, e);
-    c.Ecart_mm = std::max(c.Ecart_mm, std::hypot(p.x - c.Bouts[k][0], p.z - c.Bouts[k][1]));
-    if (!t.Interne[k]) c.Ecart_Degres = std::max(c.Ecart_Degres, Ecart_Cap(m.Bout_Cap[k], c.Bouts[k][2]));
+    // A number that is not one counts as the largest error.
+    const double d = std::hypot(p.x - c.Bouts[k][0], p.z - c.Bouts[k][1]);
+    c.Ecart_mm = std::isnan(d) ? HUGE_VAL : std::max(c.Ecart_mm, d);
+    if (!t.Interne[k]) {
+      const double a = Ecart_Cap(m.Bout_Cap[k], c.Bouts[k][2]);
+      c.Ecart_Degres = std::isnan(a) ? HUGE_VAL : std::max(c.Ecart_Degres, a);
+    }
     if (k > 0 && !Bout_Existe(m, e)) return saute("an end lies on end 0");
   }
   if (c.Ecart_mm > Ecart_Max_Bout_mm || c.Ecart_Degres > Ecart_Max_Cap_Degres) {
