@@ -70,3 +70,18 @@ void MeshBuilder::Optimize() {
   g.sommets.shrink_to_fit();
   g.faces.shrink_to_fit();
 }
+
+void Face::SetColor(uint32_t c) { b_->Modifie().faces.at(size_t(i_)).couleur = c; }
+void Face::SetTexture(std::shared_ptr<Texture> t) {
+  b_->Modifie().faces.at(size_t(i_)).texture = std::move(t);
+}
+void Face::SetTextureCoordinates(int32_t sommet, float u, float v) {
+  auto& g = b_->Modifie();
+  const auto& f = g.faces.at(size_t(i_));
+  if (sommet < 0 || size_t(sommet) >= f.indices.size()) return;
+  auto& s = g.sommets[size_t(f.indices[size_t(sommet)])];
+  s.u = u, s.v = v;
+}
+uint32_t Face::GetColor() const { return b_->Geometry().faces.at(size_t(i_)).couleur; }
+std::shared_ptr<Texture> Face::GetTexture() const { return b_->Geometry().faces.at(size_t(i_)).texture; }
+int32_t Face::GetVertexCount() const { return int32_t(b_->Geometry().faces.at(size_t(i_)).indices.size()); }

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/Moteur.h"
-#include "engine/gl/Rendu_GL.h"
+#include "engine/gl/Statistiques_GL.h"
 
 // One vertex as the shaders read it.
 struct Sommet_GL {

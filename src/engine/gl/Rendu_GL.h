@@ -15,6 +15,7 @@
 #pragma once
 
 #include "engine/ClassDirectX.h"
+#include "engine/gl/Statistiques_GL.h"
 
 class Surface_Dessin;
 
@@ -26,10 +27,6 @@ bool Installe_Rendu_GL();
 void Libere_Rendu_GL();
 
 // Figures of the last picture drawn by any context (for benchmarks and tests).
-struct Statistiques_Rendu {
-  int Appels_Dessin = 0;  // draw calls
-  int Triangles = 0;
-};
 Statistiques_Rendu Statistiques_Dernier_Rendu();
 
 // For the benchmarks: the opaque triangles of a context's scene as it stands, turned
