@@ -19,9 +19,9 @@ struct Image_Cli {
   Dossier_Temp dossier;
   std::string png = (dossier.chemin() / "vue.png").string();
   Sortie_Cli Lance(std::vector<std::string> plus, const std::string& res = "Vorbel/Reseaux/Ovale.res",
-                   bool erreurs = false) {
+                   bool erreurs = false, const std::string& rail = "Vorbel/Voie H0.rail") {
     std::filesystem::current_path(VORBEL_RUN_DIR);
-    std::vector<std::string> args{"image", "Vorbel/Voie H0.rail", res, "--out", png};
+    std::vector<std::string> args{"image", rail, res, "--out", png};
     args.insert(args.end(), plus.begin(), plus.end());
     Sortie_Cli s = Lance_Cli(args, erreurs);
     std::filesystem::current_path(dossier.chemin());
@@ -58,6 +58,27 @@ TEST(Image, LePlanDeLOvale) {
   }
   EXPECT_GT(voie_haut, 2);
   EXPECT_GT(voie_bas, 2);
+}
+
+// A ring whose last two ends are joined by placement, not linked in its file: the
+// join's message is the editor's, and the picture is drawn.
+TEST(Image, UnAnneauFermeParLaJonction) {
+  Image_Cli cli;
+  Sortie_Cli s = cli.Lance({"--size", "160x120"}, Source("tests/fixtures/Anneau.res"), false,
+                           Source("tests/fixtures/Anneau.rail"));
+  ASSERT_EQ(s.statut, 0) << s.texte;
+  auto j = nlohmann::json::parse(s.texte);
+  EXPECT_GT(j["triangles"].get<int>(), 0);
+  // The plan is framed on the ring: its track crosses the middle row twice.
+  QImage im(QString::fromStdString(cli.png));
+  ASSERT_EQ(im.size(), QSize(160, 120));
+  int voie = 0;
+  for (int x = 1; x < 160; ++x) {
+    const bool v = !Vert_Du_Plan(im.pixel(x, 60)) && qGray(im.pixel(x, 60)) >= 10;
+    const bool avant = !Vert_Du_Plan(im.pixel(x - 1, 60)) && qGray(im.pixel(x - 1, 60)) >= 10;
+    if (v && !avant) ++voie;
+  }
+  EXPECT_EQ(voie, 2);
 }
 
 TEST(Image, EnVisuAvecLeTrain) {
