@@ -42,7 +42,8 @@ void place() {
 }
 
 Enregistre_Commande enregistre([](CLI::App& app) {
-  auto* c = app.add_subcommand("place", "Place a layout and print its pieces, joins, bounds and closure as JSON");
+  auto* c =
+      app.add_subcommand("place", "Place a layout and print its pieces, joins, bounds and closure as JSON");
   c->add_option("CATALOGUE", rail, "track catalogue (*.rail)")->required();
   c->add_option("LAYOUT", reseau, "layout file (*.res)")->required();
   c->callback(place);

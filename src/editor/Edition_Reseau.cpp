@@ -56,7 +56,8 @@ void etend_scene(const Case_Ajout& c) {
 }  // namespace
 
 void Montre_Placement(const std::vector<Jonction>& jonctions) {
-  for (const Jonction& j : jonctions) UI().Message(Texte_Jonction(j), Boutons::OK, Icone::Information, "Vorbel");
+  for (const Jonction& j : jonctions)
+    UI().Message(Texte_Jonction(j), Boutons::OK, Icone::Information, "Vorbel");
   if (Reseau.Reseau_Voies.size() > 1) UI().Active("ModeSaisie(1)", Visualisation_Permise(Reseau));
 }
 

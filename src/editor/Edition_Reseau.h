@@ -26,7 +26,8 @@ extern Etat_Presse_Papier Presse_Papier;
 // command's name, the meshes come off the scene, the data changes, placement runs
 // (then `apres`, when given), the joins it made are shown, the meshes go back on and
 // the caption's mark follows.
-void Modifie_Reseau(Commande nom, const std::function<void()>& change, const std::function<void()>& apres = {});
+void Modifie_Reseau(Commande nom, const std::function<void()>& change,
+                    const std::function<void()>& apres = {});
 
 // What a placement pass run for the user leaves to show: one message per join, in the
 // order made, then the viewing mode button, enabled when the layout may be viewed (a

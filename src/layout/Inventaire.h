@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-
 struct Lignes_Inventaire {
   std::vector<std::string> Lignes;  // headings, one line per type used, the size line last
   int32_t Largeur = 0, Profondeur = 0;

@@ -96,4 +96,6 @@ void Deplace_Decor(int16_t n, float dx, float dz) {
   }
 }
 
-int16_t Rotation_Saisie(const std::string& texte) { return static_cast<int16_t>(Arrondi32(Val(texte)) % 360); }
+int16_t Rotation_Saisie(const std::string& texte) {
+  return static_cast<int16_t>(Arrondi32(Val(texte)) % 360);
+}

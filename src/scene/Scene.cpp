@@ -129,7 +129,8 @@ void Parcourt_Train(Sens sens) {
     Accroche(sens, f[Frame_Wagon_Caisse], type.Mesh_Caisse, true);
     for (int k = 0; k < 2; ++k) {
       Accroche(sens, f[size_t(Frame_Attele_A + k)], Objets_Fixes.Mesh_Attele, true);
-      if (Bogie_Visible(comp[i], type, k)) Accroche(sens, f[size_t(Frame_Bogie_A + k)], type.Mesh_Bogie, true);
+      if (Bogie_Visible(comp[i], type, k))
+        Accroche(sens, f[size_t(Frame_Bogie_A + k)], type.Mesh_Bogie, true);
     }
   }
 }
@@ -138,7 +139,8 @@ void Parcourt_Train(Sens sens) {
 void Parcourt_Decors(Sens sens) {
   const auto& decors = Reseau.Reseau_Decors;
   for (size_t i = 1; i < decors.size() && i < Scene.Frames_Decors.size(); ++i)
-    if (decors[i].Modele != 0) Accroche(sens, Scene.Frames_Decors[i], Modele_Decor(decors[i].Modele).Mesh_Objet, false);
+    if (decors[i].Modele != 0)
+      Accroche(sens, Scene.Frames_Decors[i], Modele_Decor(decors[i].Modele).Mesh_Objet, false);
 }
 
 // The placed pieces: the mesh of the mode, the switch marker, the wire and the masts
@@ -154,7 +156,8 @@ void Parcourt_Voies(Sens sens, bool visu) {
     Accroche(sens, f[Frame_Voie_Aiguille], Objets_Fixes.Mesh_Aiguille, false);
     Accroche(sens, f[Frame_Voie_Fil], type.Mesh_Voie[2], false);
     for (size_t k = 0; k < 4; ++k)
-      if (type.Mat_Itineraire[k] != 0) Accroche(sens, f[Frame_Voie_Mat + k], Objets_Fixes.Mesh_Catenaire, false);
+      if (type.Mat_Itineraire[k] != 0)
+        Accroche(sens, f[Frame_Voie_Mat + k], Objets_Fixes.Mesh_Catenaire, false);
   }
 }
 
@@ -190,7 +193,8 @@ void Place_Voies() {
       Vecteur point;
       float cap = 0;
       Point_Sur_Voie(p, point, cap);
-      Place(*f[Frame_Voie_Mat + k], Vers_Scene(point.x), 0, Vers_Scene(point.z), float(type.Mat_Rotation[k]) + cap);
+      Place(*f[Frame_Voie_Mat + k], Vers_Scene(point.x), 0, Vers_Scene(point.z),
+            float(type.Mat_Rotation[k]) + cap);
     }
   }
 }

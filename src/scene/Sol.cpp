@@ -11,8 +11,8 @@
 #include "engine/ClassDirectX.h"
 #include "engine/Construit_MeshBuilder.h"
 #include "layout/Reseau.h"
-#include "scene/Objets_Fixes.h"
 #include "scene/Etat_Scene.h"
+#include "scene/Objets_Fixes.h"
 #include "scene/Tunnel.h"
 #include "track/Catalogue_Voies.h"
 

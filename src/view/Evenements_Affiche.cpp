@@ -3,10 +3,10 @@
 #include "base/Etat.h"
 #include "base/Interface.h"
 #include "base/Regles.h"
-#include "engine/ClassDirectX.h"
 #include "editor/Edition_Reseau.h"
 #include "editor/Gestes.h"
 #include "editor/Selection_Vue.h"
+#include "engine/ClassDirectX.h"
 #include "view/Boucle.h"
 #include "view/Cameras.h"
 

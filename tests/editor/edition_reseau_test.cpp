@@ -1,5 +1,7 @@
 // The editing commands, the mouse gestures on the layout's data, undo and redo, and
 // the question before a changed layout is dropped.
+#include "editor/Edition_Reseau.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,7 +10,6 @@
 #include "base/Etat.h"
 #include "config/Catalogues.h"
 #include "config/Textes.h"
-#include "editor/Edition_Reseau.h"
 #include "editor/Gestes.h"
 #include "editor/Historique.h"
 #include "editor/Menu_Fichier.h"

@@ -1,3 +1,5 @@
+#include "editor/Menu_Fichier.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,7 +8,6 @@
 #include "config/Catalogues.h"
 #include "config/Textes.h"
 #include "editor/Historique.h"
-#include "editor/Menu_Fichier.h"
 #include "layout/Fichier_Reseau.h"
 #include "layout/Placement.h"
 #include "layout/Reseau.h"

@@ -69,9 +69,7 @@ class Sol_Dessine : public Etat_Neuf, public ::testing::Test {
     dx.dxViewport->SetBack(100);
     dx.dxViewport->SetField(champ_);
   }
-  void TearDown() override {
-    std::filesystem::current_path(ancien_);
-  }
+  void TearDown() override { std::filesystem::current_path(ancien_); }
 
   Image_ARGB Dessine() {
     DirectX_Partage().Render(0);

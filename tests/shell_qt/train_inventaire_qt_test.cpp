@@ -18,12 +18,12 @@
 #include "layout/Reseau.h"
 #include "scene/ClassWagon.h"
 #include "scene/Scene.h"
-#include "train/Train.h"
 #include "shell/qt/Interface_Qt.h"
 #include "shell/qt/Principale.h"
 #include "shell/qt/SaisieTrain.h"
 #include "support/Catalogue_Test.h"
 #include "support/Etat_Neuf.h"
+#include "train/Train.h"
 
 namespace {
 

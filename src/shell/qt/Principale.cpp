@@ -21,12 +21,12 @@
 #include <QToolButton>
 
 #include "config/Textes.h"
-#include "editor/Menu_Fichier.h"
-#include "engine/ClassDirectX.h"
 #include "editor/Edition_Reseau.h"
-#include "layout/Fichier_Reseau.h"
 #include "editor/Historique.h"
+#include "editor/Menu_Fichier.h"
 #include "editor/Selection_Vue.h"
+#include "engine/ClassDirectX.h"
+#include "layout/Fichier_Reseau.h"
 #include "shell/Demarrage.h"
 #include "shell/Fenetres_Shell.h"
 #include "shell/Import_Voies.h"

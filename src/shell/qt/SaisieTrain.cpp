@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "editor/Saisie_Train.h"
 #include "scene/ClassWagon.h"
 #include "shell/qt/Interface_Qt.h"
-#include "editor/Saisie_Train.h"
 
 namespace {
 
