@@ -1,3 +1,5 @@
+#include "support/Fichier_Test.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,39 +14,6 @@
 #include "support/Dossier_Temp.h"
 #include "support/Etat_Neuf.h"
 #include "support/Interface_Test.h"
-
-namespace {
-
-const char* const Exemple =
-    " 1 \r\nW1\r\n 2 \r\n 1 \r\n 90 \r\n 1000  0  500 \r\nS168\r\n 2  0  0  0  0  0  0  0 \r\n"
-    "S168\r\n 1  0  0  0  0  0  0  0 \r\n 0 \r\n";
-
-struct Fichier : Etat_Neuf, ::testing::Test {
-  Dossier_Temp dossier;
-  Interface_Test ui;
-  void SetUp() override {
-    Langue.Lignes = {"", "", "", "", "", "Ouvrir", "Enregistrer", "Nouveau ?", "", "", "", "réseau"};
-    Langue.Index_Principale = 1;
-    Langue.Index_Inventaire = 8;
-    ModeleWagon w;
-    w.Code = "W1";
-    Catalogues.Catalogue_Wagons.push_back(w);
-    ModeleDecor d;
-    d.Code = "ARBRE";
-    Catalogues.Catalogue_Decors.push_back(d);
-    Installe_Catalogue({Droite_Test("S168", 168)});
-  }
-  std::string absolu(const std::string& nom) { return (dossier.chemin() / nom).string(); }
-  static Etat_Reseau lit(const std::string& texte) {
-    Lecteur_Texte l;
-    l.Depuis_Texte(texte);
-    Etat_Reseau r;
-    EXPECT_TRUE(Lit_Reseau(l, r)) << l.Message_Erreur();
-    return r;
-  }
-};
-
-}  // namespace
 
 TEST_F(Fichier, ExempleEcritOctetPourOctetEtRelu) {
   Etat_Reseau r = lit(Exemple);
