@@ -134,7 +134,12 @@ void MENU_Nouveau() {
   Efface_Selection();
   Plan_Par_Defaut();
   Vide_Reseau();
+  // A new layout is a fresh start: no file of its own (Save asks for a name), the
+  // program's caption, and nothing to view.
+  Reseau.Nom_Reseau.clear();
   cree_scene();
+  UI().Active("ModeSaisie(1)", false);
   Vide_Historique();
   Note_Reseau_Enregistre();
+  Change_Legende_Principale(Etat_Historique{}.Legende);
 }

@@ -585,7 +585,7 @@ TEST_F(Edition, MarqueDeModificationEtQuestionAvantAbandon) {
   MENU_Nouveau();
   EXPECT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(Reseau.Reseau_Voies.size(), 1u);
-  EXPECT_EQ(legende(), "./un.res :réseau");
+  EXPECT_EQ(legende(), "Vorbel") << "a new layout has no file of its own";
   // An unchanged layout gets New's own question.
   ui.reponses = {Reponse::Annuler};
   MENU_Nouveau();

@@ -68,6 +68,7 @@ TEST_F(Fichier, Nouveau) {
   Reseau = lit(Exemple);
   Reseau.Nom_Reseau = "./ex.res";
   Note_Reseau_Enregistre();  // as loaded: nothing to save
+  Change_Legende_Principale("ex.res :réseau");
   App.Plan_Champ = 900;
   ui.reponses.push_back(Reponse::Annuler);
   MENU_Nouveau();
@@ -76,7 +77,10 @@ TEST_F(Fichier, Nouveau) {
   MENU_Nouveau();
   EXPECT_EQ(Reseau.Reseau_Voies.size(), 1u);
   EXPECT_EQ(Reseau.Composition_Train.size(), 1u);
-  EXPECT_EQ(Reseau.Nom_Reseau, "./ex.res");
+  // A fresh start: no file name, the program's caption, nothing to view.
+  EXPECT_EQ(Reseau.Nom_Reseau, "");
+  EXPECT_EQ(ui.controles["Principale"].legende, "Vorbel");
+  EXPECT_FALSE(ui.controles["ModeSaisie(1)"].actif);
   EXPECT_EQ(App.Plan_Champ, 250);
   // An empty layout frames a field of 80 on (0, 0).
   Cadre_Plan_Reseau();
