@@ -50,6 +50,18 @@ std::string Choisit_Fichier(const std::string& titre, const std::string& nom_ini
   d.Filtre = (description.empty() ? std::string("All files (") : description + " (") + motif + ")|" + motif;
   d.Mode = mode;
   d.Dossier = courant.string();
+  // A name with a folder part opens the dialog in that folder, on the file's own name.
+  if (!nom_initial.empty()) {
+    fs::path initial = Chemin_Natif(nom_initial);
+    fs::path dossier = initial.parent_path();
+    if (!dossier.empty()) {
+      if (dossier.is_relative()) dossier = courant / dossier;
+      if (fs::is_directory(dossier, ec)) {
+        d.Dossier = dossier.lexically_normal().string();
+        d.Nom_Initial = initial.filename().string();
+      }
+    }
+  }
   std::string choisi = UI().Dialogue_Fichier(d);
   dossier_sortie = choisi.empty() ? courant.string() : fs::path(choisi).parent_path().string();
   fs::current_path(courant, ec);

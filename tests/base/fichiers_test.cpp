@@ -78,6 +78,28 @@ TEST(Fichiers, DialogueDeFichier) {
   EXPECT_EQ(Choisit_Fichier("Enregistrer", "", "*.res", "Layouts", 1, dossier), "");
   EXPECT_EQ(ui.demandes[1].Filtre, "Layouts (*.res)|*.res");
   EXPECT_EQ(std::filesystem::current_path(), d.chemin());
+  EXPECT_EQ(ui.demandes[0].Dossier, d.chemin().string());
+  EXPECT_EQ(ui.demandes[0].Nom_Initial, "x.res");
+
+  // A layout opened elsewhere: the dialog starts in its folder, on its name, so that
+  // Save writes it back where it came from.
+  const std::filesystem::path ailleurs = d.chemin() / "ailleurs";
+  std::filesystem::create_directories(ailleurs);
+  std::filesystem::create_directories(d.chemin() / "plans");
+  const struct {
+    std::string nom, dossier, fichier;
+  } cas[] = {
+      {(ailleurs / "mine.res").string(), ailleurs.string(), "mine.res"},
+      {"./plans/ovale.res", (d.chemin() / "plans").string(), "ovale.res"},
+      {".\\plans\\ovale.res", (d.chemin() / "plans").string(), "ovale.res"},
+      {"./absent/ovale.res", d.chemin().string(), "./absent/ovale.res"},
+  };
+  for (const auto& c : cas) {
+    ui.fichiers = {""};
+    Choisit_Fichier("Enregistrer", c.nom, "*.res", "", 1, dossier);
+    EXPECT_EQ(ui.demandes.back().Dossier, c.dossier) << c.nom;
+    EXPECT_EQ(ui.demandes.back().Nom_Initial, c.fichier) << c.nom;
+  }
 }
 
 TEST(FichiersRecents, ListeEtMenu) {
