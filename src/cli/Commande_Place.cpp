@@ -38,6 +38,12 @@ void place() {
   auto joins = nlohmann::ordered_json::array();
   for (const auto& c : jonctions) joins.push_back({c.n, c.k, c.m, c.t, Cli_Nombre(c.d)});
   j["joins"] = joins;
+  // Pieces the catalogue lacks, by the reference the file gives, in slot order.
+  if (!Reseau.Voies_Inconnues.empty()) {
+    auto inconnues = nlohmann::ordered_json::array();
+    for (const auto& [slot, reference] : Reseau.Voies_Inconnues) inconnues.push_back(reference);
+    j["unknown"] = inconnues;
+  }
   std::cout << j.dump() << "\n";
 }
 

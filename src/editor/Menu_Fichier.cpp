@@ -25,6 +25,24 @@ void legende_principale(const std::string& nom) {
 // The scene of the new layout, placed; the joins placement made are shown.
 void cree_scene() { Montre_Placement(Cree_Scene()); }
 
+// Once per opening: the references the catalogue lacks, each with the number of its
+// pieces; those pieces are left out of the layout until a catalogue has them.
+void signale_inconnues() {
+  const auto liste = References_Inconnues(Reseau);
+  if (liste.empty()) return;
+  int total = 0;
+  std::string noms;
+  for (const auto& [reference, nombre] : liste) {
+    total += nombre;
+    noms += "\r" + reference + " (" + std::to_string(nombre) + ")";
+  }
+  UI().Message(std::to_string(total) +
+                   " pieces of this layout are not in the track catalogue; they are left out "
+                   "of the layout and kept in its file:" +
+                   noms,
+               Boutons::OK, Icone::Avertissement, "Vorbel");
+}
+
 }  // namespace
 
 void Cadre_Plan_Reseau() {
@@ -59,12 +77,15 @@ bool Reseau_Charge(const std::string& chemin) {
   Reseau.Reseau_Voies = std::move(nouveau.Reseau_Voies);
   Reseau.Reseau_Decors = std::move(nouveau.Reseau_Decors);
   Reseau.Voie_Origine = nouveau.Voie_Origine;
+  Reseau.Voies_Inconnues = std::move(nouveau.Voies_Inconnues);
+  Reseau.Decors_Inconnus = std::move(nouveau.Decors_Inconnus);
   cree_scene();
   Cadre_Plan_Reseau();
   // What placement made of the file is the layout as saved.
   Vide_Historique();
   Note_Reseau_Enregistre();
   legende_principale(chemin);
+  signale_inconnues();
   return true;
 }
 

@@ -34,6 +34,21 @@ int16_t cherche(const std::unordered_map<std::string, int16_t>& m, const std::st
   return it == m.end() ? 0 : it->second;
 }
 
+// A name the catalogue lacks is kept for its slot; the others leave the slot empty.
+int16_t cherche_ou_garde(const std::unordered_map<std::string, int16_t>& m, const std::string& nom, int i,
+                         std::map<int16_t, std::string>& inconnus) {
+  const int16_t modele = cherche(m, nom);
+  if (modele == 0 && !nom.empty()) inconnus[static_cast<int16_t>(i)] = nom;
+  return modele;
+}
+
+// The name a slot is written with: its type's, or the unknown name read for it.
+const std::string& nom_lu(const std::map<int16_t, std::string>& inconnus, size_t i, const std::string& nom) {
+  if (!nom.empty()) return nom;
+  auto it = inconnus.find(static_cast<int16_t>(i));
+  return it == inconnus.end() ? nom : it->second;
+}
+
 }  // namespace
 
 std::string Texte_Reseau(const Etat_Reseau& r) {
@@ -51,7 +66,7 @@ std::string Texte_Reseau(const Etat_Reseau& r) {
   f.Ligne(single(origine.X) + single(origine.Y) + single(origine.Z));
   for (size_t i = 1; i < voies.size(); ++i) {
     const ElementVoie& v = voies[i];
-    f.Ligne(texte(Modele_Voie(v.Modele).Reference));
+    f.Ligne(texte(nom_lu(r.Voies_Inconnues, i, Modele_Voie(v.Modele).Reference)));
     for (int e = 0; e < 4; ++e) f << entier(v.Lien[e]) << entier(v.Lien_Bout[e]);
     f.Fin_Ligne();
   }
@@ -61,7 +76,7 @@ std::string Texte_Reseau(const Etat_Reseau& r) {
   auto dizaine = [](float c) { return entier(static_cast<double>(Arrondi32(c) / 10 * 10)); };
   for (size_t i = 1; i < decors.size(); ++i) {
     const ElementDecor& d = decors[i];
-    f.Ligne(texte(Modele_Decor(d.Modele).Code));
+    f.Ligne(texte(nom_lu(r.Decors_Inconnus, i, Modele_Decor(d.Modele).Code)));
     f.Ligne(dizaine(d.X) + dizaine(d.Y) + dizaine(d.Z) + entier(d.Rotation));
   }
   return f.Octets();
@@ -79,6 +94,7 @@ bool Lit_Reseau(Lecteur_Texte& l, Etat_Reseau& r) {
 
   if (!l.Lit_Compte(n)) return false;
   r.Reseau_Voies.assign(static_cast<size_t>(n) + 1, ElementVoie{});
+  r.Voies_Inconnues.clear();
   int16_t o = l.Lit_Entier();
   if (!l.Erreur() && (o < 0 || o > n))
     l.Signale_Nombre("the origin piece " + std::to_string(o) + " is not in the layout");
@@ -93,7 +109,7 @@ bool Lit_Reseau(Lecteur_Texte& l, Etat_Reseau& r) {
   auto references = index_noms(Rails.Catalogue_Voies, [](const ModeleVoie& m) { return m.Reference; });
   for (int i = 1; i <= n; ++i) {
     ElementVoie& v = r.Reseau_Voies[static_cast<size_t>(i)];
-    v.Modele = cherche(references, l.Lit_Texte());
+    v.Modele = cherche_ou_garde(references, l.Lit_Texte(), i, r.Voies_Inconnues);
     for (int e = 0; e < 4 && !l.Erreur(); ++e) {
       int16_t p = l.Lit_Entier();
       if (!l.Erreur() && (p < 0 || p > n))
@@ -111,9 +127,10 @@ bool Lit_Reseau(Lecteur_Texte& l, Etat_Reseau& r) {
   if (!l.Lit_Compte(n)) return false;
   auto codes = index_noms(Catalogues.Catalogue_Decors, [](const ModeleDecor& d) { return d.Code; });
   r.Reseau_Decors.assign(static_cast<size_t>(n) + 1, ElementDecor{});
+  r.Decors_Inconnus.clear();
   for (int i = 1; i <= n; ++i) {
     ElementDecor& d = r.Reseau_Decors[static_cast<size_t>(i)];
-    d.Modele = cherche(codes, l.Lit_Texte());
+    d.Modele = cherche_ou_garde(codes, l.Lit_Texte(), i, r.Decors_Inconnus);
     d.X = l.Lit_Single();
     d.Y = l.Lit_Single();
     d.Z = l.Lit_Single();

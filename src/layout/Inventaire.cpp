@@ -22,6 +22,8 @@ void compte(std::vector<Type>& types, const std::vector<Element>& elements, int1
   }
 }
 
+std::string Texte_Hors_Catalogue() { return "not in the catalogue"; }
+
 }  // namespace
 
 Lignes_Inventaire Compte_Inventaire() {
@@ -40,6 +42,12 @@ Lignes_Inventaire Compte_Inventaire() {
   auto& voies = Rails.Catalogue_Voies;
   compte(voies, Reseau.Reseau_Voies, &ModeleVoie::Compte);
   section(voies, Langue.Index_Edition, &ModeleVoie::Compte, &ModeleVoie::Reference, &ModeleVoie::Libelle);
+  // Pieces the catalogue lacks follow the track, under its heading.
+  const auto inconnues = References_Inconnues(Reseau);
+  if (!inconnues.empty() && !r.Elements) r.Lignes.push_back(Textes(Langue.Index_Edition) + ":");
+  for (const auto& [reference, nombre] : inconnues)
+    r.Lignes.push_back(ligne_type(reference, static_cast<int16_t>(nombre), Texte_Hors_Catalogue()));
+  r.Elements = r.Elements || !inconnues.empty();
 
   auto& decors = Catalogues.Catalogue_Decors;
   compte(decors, Reseau.Reseau_Decors, &ModeleDecor::Nombre);

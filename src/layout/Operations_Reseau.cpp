@@ -7,10 +7,13 @@
 
 namespace {
 
+// The last empty slot, else a new one at the end. A slot kept for a name the
+// catalogue lacks is not empty.
 template <typename T>
-Case_Ajout case_pour_ajout(const std::vector<T>& v) {
+Case_Ajout case_pour_ajout(const std::vector<T>& v, const std::map<int16_t, std::string>& inconnus) {
   for (size_t i = v.size() - 1; i >= 1; --i)
-    if (v[i].Modele == 0) return {static_cast<int16_t>(i), false};
+    if (v[i].Modele == 0 && !inconnus.contains(static_cast<int16_t>(i)))
+      return {static_cast<int16_t>(i), false};
   if (v.size() - 1 >= static_cast<size_t>(Index_Maximum)) return {0, false, Case_Ajout::Refus::Index_Epuises};
   return {static_cast<int16_t>(v.size()), true};
 }
@@ -28,8 +31,8 @@ T* element(std::vector<T>& v, int16_t n) {
 
 }  // namespace
 
-Case_Ajout Case_Pour_Voie() { return case_pour_ajout(Reseau.Reseau_Voies); }
-Case_Ajout Case_Pour_Decor() { return case_pour_ajout(Reseau.Reseau_Decors); }
+Case_Ajout Case_Pour_Voie() { return case_pour_ajout(Reseau.Reseau_Voies, Reseau.Voies_Inconnues); }
+Case_Ajout Case_Pour_Decor() { return case_pour_ajout(Reseau.Reseau_Decors, Reseau.Decors_Inconnus); }
 
 void Pose_Voie(const Case_Ajout& c, int16_t type, float rotation, Vecteur point) {
   if (c.Case == 0) return;

@@ -14,6 +14,12 @@ namespace {
 
 bool piece_valide(int p) { return p >= 1 && static_cast<size_t>(p) < Reseau.Reseau_Voies.size(); }
 
+// A slot that holds a piece of the catalogue: the walk does not go through an empty
+// one, even where a link still names it (a piece the catalogue lacks).
+bool piece_presente(int p) {
+  return piece_valide(p) && Reseau.Reseau_Voies[static_cast<size_t>(p)].Modele != 0;
+}
+
 Vecteur position(const ElementVoie& v) { return {v.X, v.Y, v.Z}; }
 
 float radians(float degres) { return degres * App.Deg_Rad; }
@@ -78,11 +84,13 @@ void place_depuis(int16_t i) {
   Calcule_Suivant(i, 0, position(v), Modele_Voie(v.Modele).Bout_Cap[0] + v.Rotation + 180);
 }
 
-// Groups the walk from the origin did not reach keep their first piece's place.
+// Groups the walk from the origin did not reach keep their first piece's place; an
+// empty slot keeps its own and is no start of a walk.
 void place_groupes_restants() {
   auto& voies = Reseau.Reseau_Voies;
   for (size_t i = 1; i < voies.size(); ++i)
-    if (!Est_Vrai(voies[i].Place)) place_depuis(static_cast<int16_t>(i));
+    if (!Est_Vrai(voies[i].Place) && piece_presente(static_cast<int>(i)))
+      place_depuis(static_cast<int16_t>(i));
 }
 
 // Every existing end of the placed pieces, in piece and end order.
@@ -114,6 +122,9 @@ void joint_bouts_libres(const std::vector<Bout_Place>& bouts, std::vector<Joncti
   for (size_t i = 0; i < bouts.size(); ++i) {
     const Bout_Place& b = bouts[i];
     while (suivant < bouts.size() && bouts[suivant].n <= b.n) ++suivant;
+    if (b.connectable && voies[static_cast<size_t>(b.n)].Lien[b.k] != 0 &&
+        !piece_presente(voies[static_cast<size_t>(b.n)].Lien[b.k]))
+      Reseau.Reseau_Ferme = FAUX;  // linked to a piece that is not there
     if (!libre(b)) continue;
     bool trouve = false;
     for (size_t j = suivant; j < bouts.size() && !trouve; ++j) {
@@ -182,7 +193,7 @@ void Calcule_Suivant(int16_t n0, int16_t e0, Vecteur p0, float cap0) {
     int k = c.k++;
     const ElementVoie& v = voies[static_cast<size_t>(c.n)];
     int16_t m = v.Lien[k];
-    if (m == 0) continue;
+    if (m == 0 || !piece_presente(m)) continue;
     const ModeleVoie& t = Modele_Voie(v.Modele);
     Vecteur q = position(v);
     if (k != 0) q += Tourne_Vertical(Position_Bout_Type(t, k), radians(v.Rotation));
@@ -215,12 +226,17 @@ std::vector<Jonction> Calcule_Reseau() {
   std::vector<Jonction> jonctions;
   Bornes bornes;
   if (Reseau.Reseau_Voies.size() > 1) {
-    Reseau.Voie_Origine = choisit_origine();
-    if (Reseau.Voie_Origine != 0) place_depuis(Reseau.Voie_Origine);
+    // An origin the catalogue lacks stays the file's origin, with its place, but the
+    // walk starts from a piece that is there, and the train has nowhere to start.
+    const bool origine_inconnue = Reseau.Voies_Inconnues.contains(Reseau.Voie_Origine);
+    const int16_t origine = choisit_origine();
+    if (!origine_inconnue) Reseau.Voie_Origine = origine;
+    if (origine != 0) place_depuis(origine);
     place_groupes_restants();
     const std::vector<Bout_Place> bouts = bouts_places();
     joint_bouts_libres(bouts, jonctions);
     ajoute_bornes_bouts(bouts, bornes);
+    if (origine_inconnue) Reseau.Reseau_Ferme = FAUX;
   }
   ajoute_bornes_decors(bornes);
   Reseau.Reseau_Xmin = bornes.xmin;

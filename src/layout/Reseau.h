@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,11 @@ struct Etat_Reseau {
   std::vector<ElementDecor> Reseau_Decors = std::vector<ElementDecor>(1);
   std::vector<WagonTrain> Composition_Train = std::vector<WagonTrain>(1);
   int16_t Voie_Origine = 0;
+  // Pieces and decors the file names but the catalogues lack, by slot: the slot stays
+  // empty (Modele 0) for placement, the scene and the inventory's counts, is not
+  // reused, and the file is written back with the name as it was read.
+  std::map<int16_t, std::string> Voies_Inconnues;
+  std::map<int16_t, std::string> Decors_Inconnus;
   std::string Nom_Reseau;  // path of the current layout file
   // Bounds from the last placement pass, layout units.
   int16_t Reseau_Xmin = 0, Reseau_Xmax = 0, Reseau_Zmin = 0, Reseau_Zmax = 0;
@@ -40,6 +46,10 @@ extern Etat_Reseau Reseau;
 
 // A layout may be viewed (its train run) once placement found it closed.
 inline bool Visualisation_Permise(const Etat_Reseau& r) { return Est_Vrai(r.Reseau_Ferme); }
+
+// The references the catalogue lacks, each once, in slot order of first use, with
+// the number of slots that name it.
+std::vector<std::pair<std::string, int>> References_Inconnues(const Etat_Reseau& r);
 
 // Empties the layout: each of the three arrays keeps its slot 0 only.
 void Vide_Reseau();

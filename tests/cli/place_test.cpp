@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "cli/Lance_Cli.h"
@@ -68,4 +70,28 @@ TEST(Place, FichiersIllisibles) {
     EXPECT_NE(s.texte.find(c.attendu), std::string::npos) << s.texte;
     EXPECT_EQ(s.texte.find('\n'), s.texte.size() - 1) << "one line";
   }
+}
+
+// A reference the catalogue lacks: the piece is left out, the ring is open, and the
+// JSON names the reference; the inventory lists it after the catalogue's pieces.
+TEST(Place, ReferenceInconnue) {
+  Dossier_Temp d;
+  std::ifstream f(Source("tests/fixtures/Anneau.res"), std::ios::binary);
+  std::string t((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  const size_t troisieme = t.find("C30", t.find("C30", t.find("C30") + 1) + 1);
+  t.replace(troisieme, 3, "XYZ999");
+  d.ecrit("inconnue.res", t);
+  const std::string rail = Source("tests/fixtures/Anneau.rail"), res = "inconnue.res";
+  Sortie_Cli s = Lance_Cli({"place", rail, res});
+  ASSERT_EQ(s.statut, 0);
+  auto j = nlohmann::json::parse(s.texte);
+  EXPECT_EQ(j["closed"], false);
+  EXPECT_EQ(j["pieces"].size(), 11u);
+  EXPECT_EQ(j["unknown"], nlohmann::json({"XYZ999"}));
+
+  s = Lance_Cli(
+      {"inventory", rail, res, "--language", std::string(VORBEL_RUN_DIR) + "/Vorbel/Local/English.txt"});
+  ASSERT_EQ(s.statut, 0);
+  EXPECT_NE(s.texte.find("  C30 : 11  ("), std::string::npos) << s.texte;
+  EXPECT_NE(s.texte.find("\n  XYZ999 : 1  (not in the catalogue)\n"), std::string::npos) << s.texte;
 }

@@ -156,3 +156,22 @@ TEST_F(Fichier, EnregistrementRateGardeLAncienFichier) {
   EXPECT_EQ(Reseau.Nom_Reseau, "");
   EXPECT_EQ(App.Fichiers_Recents[0], "");
 }
+
+// Opening a layout that names pieces the catalogue lacks says so once, with each
+// reference and its count; saving writes those references back where they were.
+TEST_F(Fichier, PiecesInconnuesSignaleesUneFoisEtGardees) {
+  std::string t = Exemple;
+  t.replace(t.find("S168\r\n 1 "), 4, "XYZ999");
+  t.replace(t.find("S168\r\n 2 "), 4, "ABC1");
+  dossier.ecrit("inconnues.res", t);
+  ui.fichiers.push_back(absolu("inconnues.res"));
+  MENU_Charger();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].texte.find("ABC1 (1)"), std::string::npos) << ui.messages[0].texte;
+  EXPECT_NE(ui.messages[0].texte.find("XYZ999 (1)"), std::string::npos) << ui.messages[0].texte;
+  EXPECT_FALSE(Visualisation_Permise(Reseau));
+
+  ui.fichiers.push_back(absolu("copie.res"));
+  ASSERT_TRUE(MENU_Enregistrer());
+  EXPECT_EQ(dossier.lit("copie.res"), t);
+}

@@ -8,6 +8,8 @@
 #include "config/Catalogues.h"
 #include "config/Textes.h"
 #include "layout/Fichier_Reseau.h"
+#include "layout/Inventaire.h"
+#include "layout/Operations_Reseau.h"
 #include "layout/Placement.h"
 #include "layout/Reseau.h"
 #include "support/Catalogue_Test.h"
@@ -69,4 +71,39 @@ TEST_F(Fichier, LectureDesCorrespondances) {
   EXPECT_EQ(r.Reseau_Voies[1].Rotation, 45);
   t.replace(t.find("45,5"), 4, "45.5");
   EXPECT_EQ(lit(t).Reseau_Voies[1].Rotation, 45.5f);
+}
+
+// A piece or decor the catalogues lack keeps its slot and its name: the file is
+// written back as it was read, placement treats the piece as absent (a layout linked
+// to it is not closed), no new piece takes its slot, and the inventory lists it.
+TEST_F(Fichier, UnNomInconnuGardeSaPlaceEtSeReecrit) {
+  // S168 in slot 1 with both ends linked to slot 2, a piece the catalogue lacks, named
+  // twice so the inventory counts it; a decor of an unknown code after a known one.
+  const std::string t =
+      " 0 \r\n 3 \r\n 1 \r\n 0 \r\n 0  0  0 \r\nS168\r\n 2  1  2  0  0  0  0  0 \r\n"
+      "XYZ999\r\n 1  1  1  0  0  0  0  0 \r\nXYZ999\r\n 0  0  0  0  0  0  0  0 \r\n"
+      " 2 \r\nARBRE\r\n 10  0  20  0 \r\nMAISON 1\r\n 30  0  40  90 \r\n";
+  Reseau = lit(t);
+  EXPECT_EQ(Reseau.Reseau_Voies[2].Modele, 0);
+  EXPECT_EQ(Reseau.Reseau_Decors[2].Modele, 0);
+  EXPECT_EQ(Texte_Reseau(Reseau), t);
+  EXPECT_EQ(References_Inconnues(Reseau), (std::vector<std::pair<std::string, int>>{{"XYZ999", 2}}));
+
+  Calcule_Reseau();
+  EXPECT_FALSE(Visualisation_Permise(Reseau));
+  EXPECT_EQ(Reseau.Reseau_Voies[2].Lien[0], 1);  // links to and from it are kept
+  EXPECT_EQ(Reseau.Reseau_Voies[1].Lien[1], 2);
+
+  EXPECT_EQ(Case_Pour_Voie().Case, 4);  // a new slot, not one of the unknown ones
+  EXPECT_EQ(Case_Pour_Decor().Case, 3);
+
+  const std::vector<std::string> lignes = Compte_Inventaire().Lignes;
+  ASSERT_GE(lignes.size(), 3u);
+  EXPECT_EQ(lignes[1], "  S168 : 1  (" + Rails.Catalogue_Voies[1].Libelle + ")");
+  EXPECT_EQ(lignes[2].rfind("  XYZ999 : 2  (", 0), 0u) << lignes[2];
+
+  // A later reading starts afresh.
+  Reseau = lit(Exemple);
+  EXPECT_TRUE(Reseau.Voies_Inconnues.empty());
+  EXPECT_TRUE(Reseau.Decors_Inconnus.empty());
 }
