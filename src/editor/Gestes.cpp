@@ -1,6 +1,8 @@
 #include "editor/Gestes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/Etat.h"
 #include "base/Interface.h"
@@ -26,20 +28,39 @@ ElementDecor* decor(int16_t n) {
   return n >= 1 && static_cast<size_t>(n) < v.size() ? &v[static_cast<size_t>(n)] : nullptr;
 }
 
-// The end of piece n within 0.1 scene units of the point p; of two, the later one.
-// Inner ends are never taken.
-int16_t bout_sous_souris(int16_t n, Vecteur p) {
+// The distance on the ground from the point p to end k of piece n, in scene units;
+// -1 for an end that cannot be taken (inner ends, ends the type lacks).
+float distance_bout(int16_t n, int16_t k, Vecteur p) {
   const ElementVoie* v = voie(n);
-  if (!v) return -1;
+  if (!v || v->Modele == 0) return -1;
   const ModeleVoie& m = Modele_Voie(v->Modele);
+  if (m.Bout_Interne[static_cast<size_t>(k)] != 0 || !Bout_Existe(m, k)) return -1;
+  const Vecteur e = Vers_Scene(Position_Bout(n, k));
+  const float dx = p.x - e.x, dz = p.z - e.z;
+  return std::sqrt(dx * dx + dz * dz);
+}
+
+// The end of piece n within reach of the point p; of two, the later one.
+int16_t bout_sous_souris(int16_t n, Vecteur p, float portee) {
   int16_t bout = -1;
   for (int16_t k = 0; k < 4; ++k) {
-    if (m.Bout_Interne[static_cast<size_t>(k)] != 0 || !Bout_Existe(m, k)) continue;
-    const Vecteur e = Vers_Scene(Position_Bout(n, k));
-    const float dx = p.x - e.x, dz = p.z - e.z;
-    if (std::sqrt(dx * dx + dz * dz) < 0.1f) bout = k;
+    const float d = distance_bout(n, k, p);
+    if (d >= 0 && d < portee) bout = k;
   }
   return bout;
+}
+
+// Where the pixel shows no piece, the nearest end within reach of any piece: at a
+// small zoom the rails are thinner than the reach. Piece 0 when there is none.
+std::pair<int16_t, int16_t> bout_proche(Vecteur p, float portee) {
+  std::pair<int16_t, int16_t> proche{0, -1};
+  float meilleure = portee;
+  for (size_t n = 1; n < Reseau.Reseau_Voies.size(); ++n)
+    for (int16_t k = 0; k < 4; ++k) {
+      const float d = distance_bout(static_cast<int16_t>(n), k, p);
+      if (d >= 0 && d < meilleure) meilleure = d, proche = {static_cast<int16_t>(n), k};
+    }
+  return proche;
 }
 
 int32_t couleur_pointee(const Element_Selection& e0, const Element_Selection& e1) {
@@ -54,17 +75,23 @@ int32_t couleur_pointee(const Element_Selection& e0, const Element_Selection& e1
 
 }  // namespace
 
-void Applique_Selection(Vecteur point, bool touche, const std::string& genre, int16_t numero) {
+void Applique_Selection(Vecteur point, bool touche, const std::string& genre, int16_t numero, float portee) {
   Element_Selection& e0 = Souris.Selection_Vue[0];
   Element_Selection& e1 = Souris.Selection_Vue[1];
-  if (!touche) {
+  portee = std::max(portee, Portee_Bout);
+  const auto [proche, bout] = edition() && (!touche || (genre != "Voie" && genre != "Decor"))
+                                  ? bout_proche(point, portee)
+                                  : std::pair<int16_t, int16_t>{0, -1};
+  if (proche != 0) {
+    e0 = {"Voie", proche, bout, Couleur_Aucune};
+  } else if (!touche) {
     e0 = {std::string(), 0, -1, Couleur_Aucune};
   } else {
     e0.Numero = numero;
     e0.Genre = genre;
     e0.Couleur = Couleur_Aucune;
     // Other kinds keep the end they had; it shows no marker.
-    if (genre == "Voie") e0.Bout = bout_sous_souris(numero, point);
+    if (genre == "Voie") e0.Bout = bout_sous_souris(numero, point, portee);
   }
   if (edition()) {
     e1.Couleur = e1.Genre == "Voie" && e1.Bout != -1 ? Couleur_Bleue : Couleur_Aucune;

@@ -13,9 +13,13 @@
 // The selection once the view has picked at a pixel whose world point (scene units) is
 // `point`: `touche` false when the pick hit nothing, else the name and number of the
 // frame hit. For a track piece, the end within reach of the point (the later one of
-// two); in editing mode, the colours of the markers; and Cut and Copy enabled exactly
-// when a piece or a decor is pointed at while editing.
-void Applique_Selection(Vecteur point, bool touche, const std::string& genre = {}, int16_t numero = 0);
+// two); while editing, where the pick hit no piece nor decor, the nearest end of any
+// piece within reach; in editing mode, the colours of the markers; and Cut and Copy
+// enabled exactly when a piece or a decor is pointed at while editing. The reach is
+// `portee` scene units (the view gives what 8 pixels measure), at least Portee_Bout.
+void Applique_Selection(Vecteur point, bool touche, const std::string& genre = {}, int16_t numero = 0,
+                        float portee = 0);
+constexpr float Portee_Bout = 0.1f;
 
 // A press of the left button (1) after the selection: while running, a click on a
 // track piece with no vehicle on it moves its switch to the next position; while

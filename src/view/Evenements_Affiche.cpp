@@ -1,5 +1,7 @@
 #include "view/Evenements_Affiche.h"
 
+#include <cmath>
+
 #include "base/Etat.h"
 #include "base/Interface.h"
 #include "base/Regles.h"
@@ -45,20 +47,30 @@ void Selection(int16_t x, int16_t y) {
   const auto& v = DirectX_Partage().dxViewport;
   if (!v) return;
   const Vecteur point = Point_Sous_Pixel(x, y);
+  // An end is within reach of the mouse at least Pixels_Portee pixels away.
+  const Vecteur a_cote = Point_Sous_Pixel(static_cast<int16_t>(x + Pixels_Portee), y);
+  const float portee = std::hypot(a_cote.x - point.x, a_cote.z - point.z);
   const auto touches = v->Pick(x, y);
   if (touches.empty() || touches.front().frames.empty()) {
-    Applique_Selection(point, false);
+    Applique_Selection(point, false, {}, 0, portee);
     return;
   }
   const Frame& f = *touches.front().frames.back();
-  Applique_Selection(point, true, f.GetName(), static_cast<int16_t>(f.GetAppData()));
+  Applique_Selection(point, true, f.GetName(), static_cast<int16_t>(f.GetAppData()), portee);
 }
 
 void Affiche_MouseMove(int16_t bouton, int16_t shift, float x, float y) {
   const Marques avant = marques();
-  // While editing, the selection first, still at the position of the previous move.
   Etat_Selection& s = Souris;
-  if (edition()) Selection(s.Souris_X, s.Souris_Y);
+  // While editing, the selection first: under the mouse where it is now, as the last
+  // picture shows it; a drag picks where the dragged element was drawn, at the
+  // previous position, so it keeps hold of it.
+  if (edition()) {
+    if (bouton == 1)
+      Selection(s.Souris_X, s.Souris_Y);
+    else
+      Selection(Arrondi16(x), Arrondi16(y));
+  }
   s.Souris_X_Avant = s.Souris_X;
   s.Souris_Y_Avant = s.Souris_Y;
   s.Souris_X = Arrondi16(x);

@@ -23,8 +23,10 @@ void Affiche_Roulette(int crans);
 
 // The pick: what lies under the pixel (x, y) in the shared context's viewport, the
 // frame holding the first face hit giving the kind and index of entry 0 of the
-// selection (Applique_Selection, editor/Gestes.h, with the pixel's world point).
+// selection (Applique_Selection, editor/Gestes.h, with the pixel's world point and
+// what Pixels_Portee pixels measure there, the reach of an end).
 void Selection(int16_t x, int16_t y);
+constexpr int Pixels_Portee = 8;
 
 // The world point (scene units) under a pixel of the drawing area, on the camera's
 // front plane: in the plan camera of editing mode its x and z are the point of the

@@ -324,6 +324,31 @@ TEST_F(Edition, CouleursDesBouts) {
   EXPECT_EQ(Souris.Selection_Vue[1].Genre, "");
 }
 
+// The reach of an end: its own 10 units, or what the view says 8 pixels measure
+// where that is more; on the ground beside a piece the nearest end within reach is
+// taken, on a decor the decor stays.
+TEST_F(Edition, LaPorteeDUnBout) {
+  ajoute(S168, 0, 0);
+  const Vecteur e = Position_Bout(1, 1);
+  struct {
+    const char* genre;  // what the pick found, "" for nothing
+    float dx, portee;
+    int16_t numero, bout;
+  } cas[] = {
+      {"Voie", -8, 0, 1, 1}, {"Voie", -15, 0, 1, -1},  {"Voie", -15, 0.2f, 1, 1}, {"", 15, 0, 0, -1},
+      {"", 15, 0.2f, 1, 1},  {"Fond", 15, 0.2f, 1, 1}, {"", 25, 0.2f, 0, -1},     {"Decor", 5, 0.2f, 1, -1},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::string(c.genre) + " " + std::to_string(c.dx) + " " + std::to_string(c.portee));
+    pointe(e.x + c.dx, e.z);
+    const bool touche = *c.genre != 0;
+    Applique_Selection(Souris.Souris_Point, touche, c.genre, touche ? 1 : 0, c.portee);
+    EXPECT_EQ(Souris.Selection_Vue[0].Numero, c.numero);
+    EXPECT_EQ(Souris.Selection_Vue[0].Bout, c.bout);
+  }
+  EXPECT_EQ(Souris.Selection_Vue[0].Genre, "Decor");
+}
+
 TEST_F(Edition, DeuxClicsRelientDeuxBouts) {
   ajoute(S168, 0, 0);
   ajoute(S168, 500, 300, 90);

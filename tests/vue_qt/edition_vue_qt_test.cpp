@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QShortcutEvent>
 #include <QSlider>
 #include <QWheelEvent>
 #include <cmath>
@@ -19,6 +20,7 @@
 #include "base/Etat.h"
 #include "config/Catalogues.h"
 #include "editor/Edition_Reseau.h"
+#include "editor/Gestes.h"
 #include "editor/Historique.h"
 #include "editor/Menu_Fichier.h"
 #include "editor/Selection_Vue.h"
@@ -29,6 +31,7 @@
 #include "shell/qt/Edition.h"
 #include "track/Catalogue_Voies.h"
 #include "view/Boucle.h"
+#include "view/Evenements_Affiche.h"
 
 namespace {
 
@@ -70,11 +73,8 @@ struct Souris_Vue {
     QMouseEvent e(type, QPointF(pos), QPointF(Affiche()->mapToGlobal(pos)), bouton, boutons, touches);
     QApplication::sendEvent(Affiche(), &e);
   }
-  // The mouse comes to rest on a point: what lies there is picked at the next move.
-  void Survole(QPoint pos) {
-    Envoie(QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton);
-    Envoie(QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton);
-  }
+  // The mouse comes to a point: what lies there is picked at once.
+  void Survole(QPoint pos) { Envoie(QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton); }
   void Clique(QPoint pos) {
     Survole(pos);
     Envoie(QEvent::MouseButtonPress, pos, Qt::LeftButton, Qt::LeftButton);
@@ -208,6 +208,23 @@ TEST(Edition_Vue_Qt, UnReseauConstruitALaSouris) {
   EXPECT_EQ(Souris.Selection_Vue[0].Genre, "Voie");
   EXPECT_EQ(Souris.Selection_Vue[0].Bout, 1);
   EXPECT_EQ(Souris.Selection_Vue[0].Couleur, Couleur_Verte);
+  // Within 8 pixels of a free end the mouse reaches it, on the piece or beside it,
+  // even where 8 pixels measure more than an end's own reach: the plan seen from afar.
+  const int16_t champ = App.Plan_Champ;
+  App.Plan_Champ = 1000;
+  ASSERT_TRUE(u.Image());
+  const QPoint bout = u.Pixel(Position_Bout(1, 1));
+  const Vecteur p0 = Point_Sous_Pixel(int16_t(bout.x()), int16_t(bout.y()));
+  const Vecteur p6 = Point_Sous_Pixel(int16_t(bout.x() + 6), int16_t(bout.y()));
+  ASSERT_GT(std::hypot(p6.x - p0.x, p6.z - p0.z), Portee_Bout);
+  for (const QPoint ecart : {QPoint(6, 0), QPoint(-6, 0), QPoint(0, 6), QPoint(4, -5)}) {
+    u.Survole(bout + ecart);
+    EXPECT_EQ(Souris.Selection_Vue[0].Numero, 1) << ecart.x() << "," << ecart.y();
+    EXPECT_EQ(Souris.Selection_Vue[0].Bout, 1) << ecart.x() << "," << ecart.y();
+    EXPECT_EQ(Souris.Selection_Vue[0].Couleur, Couleur_Verte) << ecart.x() << "," << ecart.y();
+  }
+  App.Plan_Champ = champ;
+  ASSERT_TRUE(u.Image());
   u.Clique(u.Pixel(Position_Bout(1, 1)));
   EXPECT_EQ(Souris.Selection_Vue[1].Numero, 1);
   u.Survole(u.Pixel(Position_Bout(1, 0)));
@@ -294,6 +311,17 @@ TEST(Edition_Vue_Qt, UnReseauConstruitALaSouris) {
   u.Touche(Qt::Key_Delete);
   EXPECT_EQ(Voie(3).Modele, 0);
   etats.push_back(Etat());
+  // Undone and redone from the keyboard, the layout's change is drawn with no mouse
+  // move to ask for it. From the display, the shortcut takes the key before any
+  // widget sees a key press: the entry gets the shortcut event alone.
+  for (const char* entree : {"MENU_Annuler", "MENU_Retablir"}) {
+    ASSERT_TRUE(u.Image());
+    const long tours = u.p.w->Pilote().Tours();
+    QShortcutEvent raccourci(u.p.ui.Controle_De<QAction>(entree)->shortcut(), 0);
+    QApplication::sendEvent(u.p.ui.Controle_De<QAction>(entree), &raccourci);
+    EXPECT_EQ(Voie(3).Modele, std::string(entree) == "MENU_Annuler" ? d188 : 0);
+    EXPECT_TRUE(u.p.Attend([&] { return u.p.w->Pilote().Tours() > tours; })) << "no picture after " << entree;
+  }
 
   // Undo goes back through every state, redo forth again.
   QAction* annuler = u.p.ui.Controle_De<QAction>("MENU_Annuler");

@@ -191,6 +191,11 @@ void Principale::Construit_Menus() {
   QAction* a_propos = entree(aide, "MENU_A_Propos", "A propos");
   a_propos->setShortcut(QKeySequence(Qt::Key_F1));
   connect(a_propos, &QAction::triggered, [] { MENU_A_Propos_Click(); });
+
+  // Whatever an entry did, by mouse or by its key, the next picture shows it: an undo
+  // by Ctrl+Z changes the layout with no mouse move to ask for one.
+  for (QWidget* m : {static_cast<QWidget*>(menuBar()), static_cast<QWidget*>(menu_vue_)})
+    for (QAction* a : m->findChildren<QAction*>()) connect(a, &QAction::triggered, [] { Demande_Dessin(); });
 }
 
 void Principale::Construit_Barre() {
