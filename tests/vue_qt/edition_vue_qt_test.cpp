@@ -240,10 +240,13 @@ TEST(Edition_Vue_Qt, UnReseauConstruitALaSouris) {
   EXPECT_NEAR(Voie(2).X, Position_Bout(1, 1).x, 0.01);
   EXPECT_NEAR(Voie(2).Z, 0, 0.01);
   etats.push_back(Etat());
-  // The linked end now shows red and cannot be held.
+  // The linked ends now show red and cannot be held: the pick at the joint finds
+  // either piece, each with its end there.
   ASSERT_TRUE(u.Image());
   u.Clique(u.Pixel(Position_Bout(1, 1)));
-  EXPECT_EQ(Souris.Selection_Vue[0].Bout, 1);
+  const std::pair<int, int> pointe{Souris.Selection_Vue[0].Numero, Souris.Selection_Vue[0].Bout};
+  const bool a_la_jonction = pointe == std::pair{1, 1} || pointe == std::pair{2, 0};
+  EXPECT_TRUE(a_la_jonction) << pointe.first << " " << pointe.second;
   EXPECT_EQ(Souris.Selection_Vue[0].Couleur, Couleur_Rouge);
   EXPECT_EQ(Souris.Selection_Vue[1].Genre, "");
 

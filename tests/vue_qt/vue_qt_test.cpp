@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
@@ -47,6 +48,22 @@ TEST(Vue_Qt, LaVueDuDemarrageALaVisu) {
   ASSERT_TRUE(p.Attend([&] { return !p.w->Affiche()->Image().isNull(); })) << "no picture drawn";
   EXPECT_EQ(Boucle.Largeur_Vue, p.w->Affiche()->width());
   EXPECT_EQ(Boucle.Hauteur_Vue, p.w->Affiche()->height());
+  // The view fills the document area, and follows it.
+  QWidget* zone = p.w->Zone()->viewport();
+  EXPECT_EQ(p.w->Vue()->geometry(), zone->rect());
+  p.w->showNormal();
+  p.w->resize(700, 500);
+  ASSERT_TRUE(p.Attend([&] { return zone->width() <= 700; }));
+  EXPECT_EQ(p.w->Vue()->geometry(), zone->rect());
+  // Shrunk to its caption, File > Show view brings it back whole.
+  p.w->Vue()->showMinimized();
+  ASSERT_TRUE(p.w->Vue()->isMinimized());
+  p.ui.Controle_De<QAction>("MENU_Visualisation")->trigger();
+  EXPECT_FALSE(p.w->Vue()->isMinimized());
+  EXPECT_EQ(p.w->Vue()->geometry(), zone->rect());
+  p.w->resize(1000, 700);
+  ASSERT_TRUE(p.Attend([&] { return p.w->Vue()->geometry() == zone->rect() && zone->width() > 700; }));
+  ASSERT_TRUE(p.Attend([&] { return Boucle.Largeur_Vue == p.w->Affiche()->width(); }));
 
   // Left alone in editing mode, the program draws nothing.
   QTest::qWait(100);

@@ -1,5 +1,7 @@
 #include "shell/qt/Principale.h"
 
+#include <functional>
+
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -44,6 +46,19 @@
 namespace {
 
 QString Nom_Indexe(const char* nom, int i) { return QString("%1(%2)").arg(nom).arg(i); }
+
+// Runs a routine each time the watched widget changes size.
+class Suit_Taille : public QObject {
+ public:
+  Suit_Taille(QWidget* w, std::function<void()> f) : QObject(w), f_(std::move(f)) { w->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Resize) f_();
+    return false;
+  }
+
+ private:
+  std::function<void()> f_;
+};
 
 }  // namespace
 
@@ -312,19 +327,25 @@ void Principale::Montre_Vue() {
     // The window is made at its first size (416 x 300), which is its first Resize;
     // the size it is shown at follows.
     Vue_Resize(false, 416, 300);
-    // The top-left corner of the client area, half the screen's width and height.
-    QSize ecran = (screen() ? screen()->size() : QSize(1280, 1024)) / 2;
-    vue_->setGeometry(0, 0, ecran.width(), ecran.height());
+    // The view fills the main window's document area and follows its size.
+    new Suit_Taille(zone_->viewport(), [this] { Remplit_Zone(); });
     // Coming back to the view from another window restarts the loop's own state.
     connect(zone_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
       if (w && w == vue_) Boucle_Principale();
     });
   }
+  // A view shrunk to its caption comes back whole.
+  if (vue_->isMinimized() || vue_->isMaximized()) vue_->showNormal();
   vue_->show();
+  Remplit_Zone();
   zone_->setActiveSubWindow(vue_);
   affiche_->setFocus();
   // The activation of the view runs the loop.
   Boucle_Principale();
+}
+
+void Principale::Remplit_Zone() {
+  if (vue_ && !vue_->isMinimized() && !vue_->isMaximized()) vue_->setGeometry(zone_->viewport()->rect());
 }
 
 void Principale::Montre_Parametres() {

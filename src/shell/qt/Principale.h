@@ -33,6 +33,8 @@ class Principale : public QMainWindow {
   void Construit_Menus();
   void Construit_Barre();
   void Montre_Vue();
+  // The view's place: the whole document area.
+  void Remplit_Zone();
   void Montre_Parametres();
   void Montre_Inventaire();
   void Configure_Imprimante();
