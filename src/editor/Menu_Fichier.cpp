@@ -7,6 +7,7 @@
 #include "base/Fichiers_Recents.h"
 #include "base/Interface.h"
 #include "base/Regles.h"
+#include "base/Remise_A_Zero.h"
 #include "config/Textes.h"
 #include "editor/Edition_Reseau.h"
 #include "editor/Historique.h"
@@ -16,7 +17,11 @@
 #include "layout/Placement.h"
 #include "scene/Scene.h"
 
+Etat_Menu_Fichier Menu_Fichier;
+
 namespace {
+
+[[maybe_unused]] const bool remise = Enregistre_Remise_A_Zero([] { Menu_Fichier = {}; });
 
 void legende_principale(const std::string& nom) {
   Change_Legende_Principale(nom + " :" + Textes(Langue.Index_Inventaire + 3));
@@ -73,6 +78,7 @@ bool Reseau_Charge(const std::string& chemin) {
   Choisit_Edition();
   Libere_Scene();
   Reseau.Nom_Reseau = chemin;
+  Menu_Fichier.Dernier_Reseau = chemin;
   Reseau.Composition_Train = std::move(nouveau.Composition_Train);
   Reseau.Reseau_Voies = std::move(nouveau.Reseau_Voies);
   Reseau.Reseau_Decors = std::move(nouveau.Reseau_Decors);
@@ -105,8 +111,13 @@ bool Confirme_Abandon_Reseau() {
 void MENU_Charger() {
   if (!Confirme_Abandon_Reseau()) return;
   std::string dossier;
-  std::string nom =
-      Choisit_Fichier(Textes(Langue.Index_Principale + 4), Reseau.Nom_Reseau, "*.res", "", 0, dossier);
+  // The layout's own folder, or that of the last layout opened or saved, with no name.
+  std::string initial = Reseau.Nom_Reseau;
+  if (initial.empty()) {
+    const std::string dossier_dernier = Chemin_Natif(Menu_Fichier.Dernier_Reseau).parent_path().string();
+    if (!dossier_dernier.empty()) initial = dossier_dernier + "/";
+  }
+  std::string nom = Choisit_Fichier(Textes(Langue.Index_Principale + 4), initial, "*.res", "", 0, dossier);
   if (nom.empty()) return;
   MAJ_NomFichier(nom);
   Efface_Selection();
@@ -128,6 +139,7 @@ bool MENU_Enregistrer() {
   }
   MAJ_NomFichier(nom);
   Reseau.Nom_Reseau = nom;
+  Menu_Fichier.Dernier_Reseau = nom;
   Note_Reseau_Enregistre();
   legende_principale(nom);
   return true;

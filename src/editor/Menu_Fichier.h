@@ -13,6 +13,13 @@
 // history emptied and the caption names the file.
 bool Reseau_Charge(const std::string& chemin);
 
+// The layout file last opened or saved, kept through File > New: the open dialog of a
+// layout with no file of its own starts in its folder.
+struct Etat_Menu_Fichier {
+  std::string Dernier_Reseau;
+};
+extern Etat_Menu_Fichier Menu_Fichier;
+
 // The File menu. Open, a recent file and New first offer to save a layout changed
 // since it was loaded or saved (Confirme_Abandon_Reseau); New asks its own question
 // only for an unchanged layout. Saving gives false when nothing was written.
