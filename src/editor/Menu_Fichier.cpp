@@ -147,10 +147,18 @@ bool MENU_Enregistrer() {
 
 void MENU_NomFichier(int index) {
   if (index < 0 || index > 3 || App.Fichiers_Recents[static_cast<size_t>(index)].empty()) return;
+  const std::string nom = App.Fichiers_Recents[static_cast<size_t>(index)];
+  // A file that is gone is said once and leaves the list.
+  if (!Est_Vrai(Fichier_Existe(nom))) {
+    UI().Message("This file " + nom + "\rdoesn't exist any more; it is taken off the list of recent files.",
+                 Boutons::OK, Icone::Avertissement, "Vorbel");
+    Retire_NomFichier(index);
+    return;
+  }
   if (!Confirme_Abandon_Reseau()) return;
   Efface_Selection();
   Plan_Par_Defaut();
-  Reseau_Charge(App.Fichiers_Recents[static_cast<size_t>(index)]);
+  Reseau_Charge(nom);
 }
 
 void MENU_Nouveau() {

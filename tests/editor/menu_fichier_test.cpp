@@ -160,6 +160,18 @@ TEST_F(Fichier, FichierAbsent) {
   EXPECT_EQ(Reseau.Reseau_Voies.size(), 1u);
 }
 
+// A recent file that is gone: said once, taken off the list, the layout kept.
+TEST_F(Fichier, FichierRecentDisparuRetireDeLaListe) {
+  Reseau = lit(Exemple);
+  dossier.ecrit("b.res", Exemple);
+  App.Fichiers_Recents = {"./b.res", "./parti.res", "./c.res", ""};
+  MENU_NomFichier(1);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].texte.find("./parti.res"), std::string::npos);
+  EXPECT_EQ(App.Fichiers_Recents, (std::array<std::string, 4>{"./b.res", "./c.res", "", ""}));
+  EXPECT_EQ(Reseau.Reseau_Voies.size(), 3u);
+}
+
 TEST_F(Fichier, EnregistrementRateGardeLAncienFichier) {
   Reseau = lit(Exemple);
   dossier.ecrit("ex.res", "ancien");
