@@ -1,16 +1,25 @@
 // The main loop's turns on this machine's OpenGL, in the run folder's data:
 //  - Tour/NAME: one viewing turn of each sample layout (the train's advance, the
-//    picture with relief, catenary and train at 1280 x 720 read back, the switches and
-//    the sounds), through camera 0 tilted by 30 degrees;
-//  - Image/NAME: the picture alone (Vue_MAJ);
-//  - Brut/NAME: the same picture's opaque triangles drawn raw, in world axes, from one
-//    buffer in one call with the same shaders; Image / Brut is the scene layer's cost;
+//    picture with relief, catenary and train at 1280 x 720 presented as the view
+//    presents it, the switches and the sounds), through camera 0 tilted by 30 degrees;
+//  - Image/NAME/camN: the picture alone (Vue_MAJ) through camera mode N (0 the whole
+//    layout tilted by 30 degrees, 1 above the layout's centre, 2 on board the first
+//    wagon, 3 from the centre aimed at it),
+//    presented: handed to the window as a texture and finished;
+//  - Lue/NAME: the same picture of camera 0 read back to the processor (what an export
+//    or vorbel-cli image pays on top);
+//  - Brut/NAME/camN: the opaque triangles the camera can see drawn raw, in world axes,
+//    from one buffer in one call with the same shaders; Image / Brut is the scene
+//    layer's cost;
 //  - Geste_Edition: one editing gesture on a layout of 2,000 pieces (a piece moved:
 //    the scene detached, placement, the scene attached with its ground) and the plan
 //    drawn.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -27,6 +36,7 @@
 #include "scene/Catalogues_3D.h"
 #include "scene/Objets_Fixes.h"
 #include "scene/Scene.h"
+#include "scene/Sol.h"
 #include "scene/Voies_3D.h"
 #include "sound/Son.h"
 #include "track/Catalogue_Voies.h"
@@ -37,15 +47,25 @@
 
 namespace {
 
-// A drawing area that keeps the raw form of the first picture it is shown, taken
+// A drawing area that takes the pictures as the view window does, as the renderer's
+// texture (waiting until the picture is finished, as showing it would), or as
+// pictures read back; it keeps the raw form of the first picture it is shown, taken
 // while the picture's extras are still in the scene.
 struct Zone_Banc : Surface_Dessin {
   bool capture = false;
+  bool lue = false;  // take pictures read back
   std::unique_ptr<Rendu_Brut> brut;
-  void Affiche(const QImage&) override {
+  void Prend() {
     if (!capture) return;
     capture = false;
     brut = std::make_unique<Rendu_Brut>(DirectX_Partage());
+  }
+  void Affiche(const QImage&) override { Prend(); }
+  bool Affiche_Texture(unsigned texture, int, int) override {
+    if (lue || !texture) return false;
+    if (auto* c = QOpenGLContext::currentContext()) c->functions()->glFinish();
+    Prend();
+    return true;
   }
 };
 
@@ -72,6 +92,19 @@ bool Demarre() {
   Construit_Voies();
   Charge_Wagons();
   Charge_Decors();
+  // What start-up made goes before the renderer, and the renderer before the
+  // application, ahead of the statics made before it (as the program's shut-down).
+  std::atexit([] {
+    Libere_Scene();
+    Sol = Etat_Sol{};
+    Libere_Voies();
+    Libere_Catalogues();
+    Objets_Fixes = Etat_Objets_Fixes{};
+    Libere_DirectX_Partage();
+    Libere_Rendu_GL();
+    Libere_Son();
+    delete app;
+  });
   etat = 1;
   return true;
 }
@@ -89,8 +122,9 @@ bool Charge(const std::string& nom) {
 }
 
 // The layout in viewing mode as the mode switch leaves it, its train running at
-// speed 20 through camera 0 tilted by 30 degrees, at 1280 x 720.
-bool Prepare_Visu(benchmark::State& state, const std::string& nom) {
+// speed 20 through camera mode `camera` (tilted by 30 degrees; mode 2 on board the
+// first wagon, mode 3 from the layout's centre aimed at it), at 1280 x 720.
+bool Prepare_Visu(benchmark::State& state, const std::string& nom, int16_t camera = 0) {
   if (!Demarre()) {
     state.SkipWithError("no OpenGL 3.3 context or no data folder");
     return false;
@@ -102,9 +136,13 @@ bool Prepare_Visu(benchmark::State& state, const std::string& nom) {
   DirectX_Partage().Create_3DRM(&zone, 1280, 720, 1);
   App.Elevation_Active = VRAI;
   App.Catenaire_Visible = VRAI;
-  App.Mode_Vue = 0;
+  App.Mode_Vue = camera;
   Cameras = Etat_Cameras{};
   Cameras.Camera_Inclinaison = 30;
+  if (camera >= 2) {
+    Cameras.Choix_Genre = {3, 0};
+    Cameras.Choix_Numero = {1, 0};
+  }
   Change_Mode_Scene(1);
   if (Prepare_Visualisation() != Depart_Train::Pret) {
     state.SkipWithError("the layout's train cannot run");
@@ -123,6 +161,7 @@ void Compteurs(benchmark::State& state) {
   const auto s = Statistiques_Dernier_Rendu();
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["triangles"] = s.Triangles;
+  state.counters["in_scene"] = s.Triangles_Scene;
   state.counters["draws"] = s.Appels_Dessin;
 }
 
@@ -136,14 +175,22 @@ void BM_Tour(benchmark::State& state, const std::string& nom) {
   state.counters["pieces"] = double(Reseau.Reseau_Voies.size() - 1);
 }
 
-void BM_Image(benchmark::State& state, const std::string& nom) {
-  if (!Prepare_Visu(state, nom)) return;
+void BM_Image(benchmark::State& state, const std::string& nom, int16_t camera) {
+  if (!Prepare_Visu(state, nom, camera)) return;
   for (auto _ : state) Vue_MAJ();
   Compteurs(state);
 }
 
-void BM_Brut(benchmark::State& state, const std::string& nom) {
+void BM_Lue(benchmark::State& state, const std::string& nom) {
   if (!Prepare_Visu(state, nom)) return;
+  zone.lue = true;
+  for (auto _ : state) Vue_MAJ();
+  zone.lue = false;
+  Compteurs(state);
+}
+
+void BM_Brut(benchmark::State& state, const std::string& nom, int16_t camera) {
+  if (!Prepare_Visu(state, nom, camera)) return;
   zone.capture = true;
   Vue_MAJ();
   if (!zone.brut) {
@@ -223,10 +270,16 @@ int Enregistre() {
     benchmark::RegisterBenchmark(("Tour/" + nom).c_str(), BM_Tour, nom)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
-    benchmark::RegisterBenchmark(("Image/" + nom).c_str(), BM_Image, nom)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
-    benchmark::RegisterBenchmark(("Brut/" + nom).c_str(), BM_Brut, nom)
+    for (int16_t camera = 0; camera < 4; ++camera) {
+      const std::string c = "/cam" + std::to_string(camera);
+      benchmark::RegisterBenchmark(("Image/" + nom + c).c_str(), BM_Image, nom, camera)
+          ->Unit(benchmark::kMillisecond)
+          ->UseRealTime();
+      benchmark::RegisterBenchmark(("Brut/" + nom + c).c_str(), BM_Brut, nom, camera)
+          ->Unit(benchmark::kMillisecond)
+          ->UseRealTime();
+    }
+    benchmark::RegisterBenchmark(("Lue/" + nom).c_str(), BM_Lue, nom)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
   }

@@ -191,7 +191,8 @@ void image() {
   j["width"] = largeur;
   j["height"] = hauteur;
   j["train"] = train;
-  j["triangles"] = Statistiques_Dernier_Rendu().Triangles;
+  // The triangles of the scene, including those the renderer skipped as out of view.
+  j["triangles"] = Statistiques_Dernier_Rendu().Triangles_Scene;
   j["ms"] = std::round(ms * 10) / 10;
   std::cout << j.dump() << "\n";
 }

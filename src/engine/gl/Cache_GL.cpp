@@ -38,7 +38,12 @@ bool Moteur_GL::Demarre() {
   surface.setFormat(fmt);
   surface.create();
   contexte.setFormat(fmt);
-  if (!contexte.create()) return false;
+  // With Qt's shared contexts on, the windows' contexts share the pictures' textures.
+  if (auto* partage = QOpenGLContext::globalShareContext()) contexte.setShareContext(partage);
+  if (!contexte.create()) {
+    contexte.setShareContext(nullptr);
+    if (!contexte.create()) return false;
+  }
   if (contexte.format().version() < qMakePair(3, 3)) return false;
   if (!contexte.makeCurrent(&surface)) return false;
   f = contexte.extraFunctions();
@@ -125,6 +130,8 @@ Mesh_GL& Moteur_GL::Mesh_De(const std::shared_ptr<Visual>& v) {
   m.visuel = v;
   m.revision = v->Revision();
   const Geometrie& g = v->Geometry();
+  m.vide = g.sommets.empty();
+  m.boite = g.Box();
   // Opaque faces grouped by texture, in order of first appearance.
   std::vector<std::pair<std::shared_ptr<Texture>, std::vector<Sommet_GL>>> par_texture;
   for (const auto& fa : g.faces) {

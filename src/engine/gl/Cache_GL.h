@@ -40,6 +40,9 @@ struct Mesh_GL {
   GLuint vao = 0, vbo = 0;
   std::vector<Groupe> groupes;
   int triangles = 0;
+  // The box of every vertex, in the visual's axes (for culling); empty: nothing drawn.
+  Boite boite;
+  bool vide = true;
   // Face outlines for the wireframe, made on first need.
   GLuint vao_lignes = 0, vbo_lignes = 0;
   GLsizei nb_lignes = 0;

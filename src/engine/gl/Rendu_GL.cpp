@@ -1,6 +1,8 @@
 #include "engine/gl/Rendu_GL.h"
 
 #include <QImage>
+#include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
 #include <QOpenGLFramebufferObject>
 #include <algorithm>
 #include <cmath>
@@ -75,6 +77,30 @@ Lumieres Lumieres_De(const std::vector<Element_Scene>& elements) {
   return lum;
 }
 
+bool elimine_hors_vue = true;
+
+// True when the box (in the axes that vers_clip carries to clip space) lies wholly
+// outside the view volume: all its corners beyond one of its six planes. Such a box
+// gives no pixel, so skipping what it holds changes nothing in the picture. A small
+// margin keeps what only touches a plane.
+bool Hors_Vue(const Boite& b, const Matrice& vers_clip) {
+  int dehors[6] = {0, 0, 0, 0, 0, 0};
+  const auto& m = vers_clip.m;
+  for (int k = 0; k < 8; ++k) {
+    const float x = k & 1 ? b.max.x : b.min.x, y = k & 2 ? b.max.y : b.min.y, z = k & 4 ? b.max.z : b.min.z;
+    float c[4];
+    for (int j = 0; j < 4; ++j) c[j] = x * m[0][j] + y * m[1][j] + z * m[2][j] + m[3][j];
+    const float marge = 1e-4f * (std::fabs(c[3]) + 1);
+    for (int a = 0; a < 3; ++a) {
+      if (c[a] < -c[3] - marge) ++dehors[2 * a];
+      if (c[a] > c[3] + marge) ++dehors[2 * a + 1];
+    }
+  }
+  for (int d : dehors)
+    if (d == 8) return true;
+  return false;
+}
+
 // The drawing state every picture starts from: depth test, back faces culled, no
 // blending.
 void Etats_Dessin(Moteur_GL& m) {
@@ -98,6 +124,8 @@ class Rendu_GL_Device : public Rendu_Device {
   Rendu_GL_Device(Surface_Dessin* zone, int32_t l, int32_t h, int32_t mode)
       : zone_(zone), largeur_(l), hauteur_(h), mode_(mode) {}
   ~Rendu_GL_Device() override {
+    // The surface must not show the texture that goes with the framebuffer.
+    if (zone_ && texture_montree_) zone_->Affiche_Texture(0, 0, 0);
     Moteur_GL* m = Moteur_Existant();
     if (m && fbo_ && m->contexte.makeCurrent(&m->surface))
       fbo_.reset();
@@ -139,16 +167,17 @@ class Rendu_GL_Device : public Rendu_Device {
     Termine_Image(m);
   }
 
+  // The picture stays in the framebuffer; it is read back to the processor only for
+  // what needs its pixels (Lit_Pixels, a surface that shows pictures as QImage).
   void Update(const Device&) override {
     Moteur_GL& m = Pret();
-    m.f->glFinish();
-    image_ = fbo_->toImage(true).convertToFormat(QImage::Format_ARGB32);
-    if (mode_ == 0 && zone_) zone_->Affiche(image_);
+    m.f->glFlush();
+    fini_ = true;
+    image_lue_ = false;
+    if (mode_ == 0) Montre();
   }
 
-  void Present() override {
-    if (zone_ && !image_.isNull()) zone_->Affiche(image_);
-  }
+  void Present() override { Montre(); }
 
   // One picture of triangles already in world axes (n vertices of vao), drawn in one
   // call without texture, cleared and read back as Render and Update do.
@@ -167,11 +196,13 @@ class Rendu_GL_Device : public Rendu_Device {
     m.f->glBindVertexArray(0);
     m.programme.release();
     m.stats.Appels_Dessin = 1;
-    m.stats.Triangles = int(n / 3);
+    m.stats.Triangles = m.stats.Triangles_Scene = int(n / 3);
     Update(d);
+    m.f->glFinish();
   }
 
   Image_ARGB Lit_Pixels() override {
+    Lit_Image();
     Image_ARGB r(image_.width(), image_.height());
     for (int y = 0; y < image_.height(); ++y) {
       const auto* ligne = reinterpret_cast<const uint32_t*>(image_.constScanLine(y));
@@ -181,6 +212,25 @@ class Rendu_GL_Device : public Rendu_Device {
   }
 
  private:
+  // The finished picture handed to the surface: as the framebuffer's texture to a
+  // surface that draws it with OpenGL, else as a picture read back.
+  void Montre() {
+    if (!zone_ || !fini_) return;
+    if (zone_->Affiche_Texture(fbo_->texture(), largeur_, hauteur_)) {
+      texture_montree_ = true;
+      return;
+    }
+    Lit_Image();
+    if (!image_.isNull()) zone_->Affiche(image_);
+  }
+
+  void Lit_Image() {
+    if (image_lue_ || !fini_) return;
+    Pret();
+    image_ = fbo_->toImage(true).convertToFormat(QImage::Format_ARGB32);
+    image_lue_ = true;
+  }
+
   Moteur_GL& Pret() {
     Moteur_GL* moteur = Moteur_Existant();
     if (!moteur) throw Erreur_Moteur("the OpenGL renderer is not running", 5);
@@ -225,8 +275,16 @@ class Rendu_GL_Device : public Rendu_Device {
                             bool fil, Faces_Melangees& melangees) {
     auto* f = m.f;
     bool matrices = false;
+    const Matrice vers_clip = e.monde * vue_proj;
     for (const auto& vis : e.frame->GetVisuals()) {
       Mesh_GL& mg = m.Mesh_De(vis);
+      const int triangles = mg.triangles + int(mg.textures_transparents.size());
+      m.stats.Triangles_Scene += triangles;
+      if (mg.vide) continue;
+      if (elimine_hors_vue && Hors_Vue(mg.boite, vers_clip)) {
+        ++m.stats.Visuels_Caches;
+        continue;
+      }
       if (!matrices) {
         m.Regle_Matrices(e.monde, vue_proj);
         matrices = true;
@@ -359,6 +417,9 @@ class Rendu_GL_Device : public Rendu_Device {
   int32_t largeur_, hauteur_, mode_;
   std::unique_ptr<QOpenGLFramebufferObject> fbo_;
   QImage image_;
+  bool fini_ = false;             // a picture was finished
+  bool image_lue_ = false;        // image_ holds the last finished picture
+  bool texture_montree_ = false;  // the surface was handed the framebuffer's texture
 };
 
 class Fabrique_GL : public Fabrique_Rendu {
@@ -401,6 +462,7 @@ Fabrique_GL fabrique_gl;
 
 bool Installe_Rendu_GL() {
   if (!Moteur()) return false;
+  elimine_hors_vue = true;
   Installe_Fabrique_Rendu(&fabrique_gl);
   return true;
 }
@@ -408,7 +470,10 @@ bool Installe_Rendu_GL() {
 void Libere_Rendu_GL() {
   if (Fabrique_Rendu_Installee() == &fabrique_gl) Installe_Fabrique_Rendu(nullptr);
   Arrete_Moteur();
+  elimine_hors_vue = true;
 }
+
+void Elimine_Hors_Vue_GL(bool actif) { elimine_hors_vue = actif; }
 
 Statistiques_Rendu Statistiques_Dernier_Rendu() {
   Moteur_GL* m = Moteur_Existant();
@@ -420,9 +485,11 @@ Rendu_Brut::Rendu_Brut(ClassDirectX& dx) : dx_(dx) {
   if (!m || !dx.dxScene) return;
   m->Courant();
   std::vector<Sommet_GL> tout;
+  const Matrice vue_proj = dx.dxViewport ? dx.dxViewport->Vue() * Projection_GL(*dx.dxViewport) : Matrice{};
   for (const auto& e : Elements_Scene(*dx.dxScene))
     for (const auto& vis : e.frame->GetVisuals()) {
       const Geometrie& g = vis->Geometry();
+      if (dx.dxViewport && !g.sommets.empty() && Hors_Vue(g.Box(), e.monde * vue_proj)) continue;
       for (const auto& fa : g.faces) {
         if (!Indices_Valides(g, fa) || (fa.couleur >> 24) < 255) continue;
         const Vecteur n = Normalise(e.monde.Direction(Normale_Face(g, fa)));
@@ -458,4 +525,32 @@ void Rendu_Brut::Dessine() {
   auto* d = dx_.dxDevice ? dynamic_cast<Rendu_GL_Device*>(dx_.dxDevice->Rendu()) : nullptr;
   if (!d || !vao_ || !dx_.dxViewport) return;
   d->Dessine_Brut(*dx_.dxViewport, *dx_.dxScene, vao_, GLsizei(triangles_ * 3), *dx_.dxDevice);
+}
+
+bool Textures_Partagees_GL() {
+  Moteur_GL* m = Moteur_Existant();
+  return m && QOpenGLContext::globalShareContext() && m->contexte.shareContext();
+}
+
+void Dessine_Texture_GL(unsigned texture, int largeur, int hauteur, unsigned cible, int largeur_cible,
+                        int hauteur_cible) {
+  QOpenGLContext* c = QOpenGLContext::currentContext();
+  if (!c) return;
+  auto* f = c->extraFunctions();
+  f->glBindFramebuffer(GL_FRAMEBUFFER, cible);
+  f->glDisable(GL_SCISSOR_TEST);
+  if (!texture) {
+    f->glClearColor(0, 0, 0, 1);
+    f->glClear(GL_COLOR_BUFFER_BIT);
+    return;
+  }
+  GLuint lecture = 0;
+  f->glGenFramebuffers(1, &lecture);
+  f->glBindFramebuffer(GL_READ_FRAMEBUFFER, lecture);
+  f->glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  const bool meme = largeur == largeur_cible && hauteur == hauteur_cible;
+  f->glBlitFramebuffer(0, 0, largeur, hauteur, 0, 0, largeur_cible, hauteur_cible, GL_COLOR_BUFFER_BIT,
+                       meme ? GL_NEAREST : GL_LINEAR);
+  f->glBindFramebuffer(GL_FRAMEBUFFER, cible);
+  f->glDeleteFramebuffers(1, &lecture);
 }

@@ -1,7 +1,8 @@
 // The OpenGL renderer of the scene layer.
 //
 // One OpenGL context (core profile 3.3) serves every rendering context of the program:
-// each ClassDirectX draws into its own off-screen framebuffer of the device's size, and
+// each ClassDirectX draws into its own off-screen framebuffer of the device's size
+// (shown by the window as a texture, or read back for what needs the pixels), and
 // meshes and textures are uploaded once into caches shared by all of them (a change
 // to a builder or a texture is seen through its revision and uploaded again).
 //
@@ -11,7 +12,8 @@
 // seen from the side where its vertices turn clockwise); blended faces (alpha below
 // 255) after the opaque ones, sorted back to front; the scene's background colour and
 // linear fog; only the face outlines at quality 73 (wireframe). Draw calls go one per
-// mesh and texture, whatever the number of faces.
+// mesh and texture, whatever the number of faces; a visual whose box lies wholly
+// outside the camera's view volume is skipped (it would give no pixel).
 #pragma once
 
 #include "engine/ClassDirectX.h"
@@ -26,13 +28,27 @@ bool Installe_Rendu_GL();
 // Releases the OpenGL context and the caches; call before the QGuiApplication goes.
 void Libere_Rendu_GL();
 
+// Visuals wholly outside the camera's view volume are skipped (on when the renderer is
+// installed); off, every visual is drawn, for checking that skipping changes no pixel.
+void Elimine_Hors_Vue_GL(bool actif);
+
+// Whether the OpenGL contexts of windows share the renderer's textures (the
+// application was made with Qt's shared contexts, Qt::AA_ShareOpenGLContexts).
+bool Textures_Partagees_GL();
+// For a window drawing with such a context, current: the picture of texture (largeur x
+// hauteur, as Surface_Dessin::Affiche_Texture hands it) stretched over the framebuffer
+// cible of largeur_cible x hauteur_cible pixels; black for texture 0.
+void Dessine_Texture_GL(unsigned texture, int largeur, int hauteur, unsigned cible, int largeur_cible,
+                        int hauteur_cible);
+
 // Figures of the last picture drawn by any context (for benchmarks and tests).
 Statistiques_Rendu Statistiques_Dernier_Rendu();
 
-// For the benchmarks: the opaque triangles of a context's scene as it stands, turned
-// into world axes and gathered in one buffer, drawn by one call with the renderer's
-// shaders and lights (no texture), cleared and read back like a picture of the
-// context. Its time beside the context's own picture tells what the scene layer costs.
+// For the benchmarks: the opaque triangles of a context's scene as it stands (of the
+// visuals its camera can see), turned into world axes and gathered in one buffer,
+// drawn by one call with the renderer's shaders and lights (no texture), cleared and
+// finished like a picture of the context. Its time beside the context's own picture
+// tells what the scene layer costs.
 class Rendu_Brut {
  public:
   explicit Rendu_Brut(ClassDirectX& dx);

@@ -1,0 +1,127 @@
+// Every sample layout's plan and its view through each camera, drawn as vorbel-cli
+// image draws them, are the same pixel for pixel whether the renderer skips what lies
+// outside the camera's view or draws everything.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "base/Etat.h"
+#include "base/Texte_Fichier.h"
+#include "config/Catalogues.h"
+#include "editor/Menu_Fichier.h"
+#include "engine/ClassDirectX.h"
+#include "engine/gl/Rendu_GL.h"
+#include "layout/Fichier_Reseau.h"
+#include "layout/Placement.h"
+#include "layout/Reseau.h"
+#include "scene/Catalogues_3D.h"
+#include "scene/Objets_Fixes.h"
+#include "scene/Scene.h"
+#include "scene/Sol.h"
+#include "scene/Voies_3D.h"
+#include "sound/Son.h"
+#include "support/Etat_Neuf.h"
+#include "support/Interface_Test.h"
+#include "track/Catalogue_Voies.h"
+#include "train/Train.h"
+#include "view/Boucle.h"
+#include "view/Cameras.h"
+#include "view/Vue_MAJ.h"
+
+namespace {
+
+constexpr int Largeur = 320, Hauteur = 240;
+
+class Elimination : public Etat_Neuf, public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!Installe_Rendu_GL()) GTEST_SKIP() << "no OpenGL 3.3 context";
+    ancien_ = std::filesystem::current_path();
+    ASSERT_EQ(chdir(VORBEL_RUN_DIR), 0);
+    Son.DSound = std::make_unique<ClassDirectSound>(ClassDirectSound::En_Memoire{});
+    Charge_Objets_Fixes();
+    ASSERT_TRUE(Charge_Rail(".\\Vorbel\\Voie H0.rail").Vide());
+    Construit_Voies();
+    Charge_Wagons();
+    Charge_Decors();
+    ASSERT_TRUE(ui_.messages.empty()) << ui_.messages.front().texte;
+  }
+  void TearDown() override {
+    Libere_Scene();
+    Sol = Etat_Sol{};
+    Libere_Voies();
+    Libere_Catalogues();
+    Objets_Fixes = Etat_Objets_Fixes{};
+    Libere_DirectX_Partage();
+    Elimine_Hors_Vue_GL(true);
+    std::filesystem::current_path(ancien_);
+  }
+
+  // The picture as it stands, with and without skipping; both must be the same.
+  void Compare(const std::string& quoi) {
+    SCOPED_TRACE(quoi);
+    Elimine_Hors_Vue_GL(false);
+    Vue_MAJ();
+    const Image_ARGB tout = DirectX_Partage().Lit_Pixels();
+    const auto stats_tout = Statistiques_Dernier_Rendu();
+    Elimine_Hors_Vue_GL(true);
+    Vue_MAJ();
+    const Image_ARGB vu = DirectX_Partage().Lit_Pixels();
+    const auto stats_vu = Statistiques_Dernier_Rendu();
+    ASSERT_EQ(vu.Largeur, Largeur);
+    ASSERT_EQ(tout.Hauteur, Hauteur);
+    EXPECT_EQ(stats_vu.Triangles_Scene, stats_tout.Triangles_Scene);
+    EXPECT_EQ(stats_tout.Triangles, stats_tout.Triangles_Scene);
+    EXPECT_LE(stats_vu.Triangles, stats_tout.Triangles);
+    size_t differents = 0;
+    for (size_t i = 0; i < vu.Pixels.size(); ++i) differents += vu.Pixels[i] != tout.Pixels[i];
+    EXPECT_EQ(differents, 0u);
+    if (stats_vu.Visuels_Caches > 0) ++eliminations_;
+  }
+
+  std::filesystem::path ancien_;
+  Interface_Test ui_;
+  int eliminations_ = 0;
+};
+
+TEST_F(Elimination, AucunPixelNeChangeDansLesReseauxLivres) {
+  for (const char* nom : {"Ovale", "Huit", "Gare", "Triage", "Grand", "Region"}) {
+    Lecteur_Texte l;
+    Etat_Reseau r;
+    ASSERT_TRUE(l.Ouvre(Chemin_Natif(std::string(".\\Vorbel\\Reseaux\\") + nom + ".res")) && Lit_Reseau(l, r))
+        << nom;
+    Libere_Scene();
+    App = Etat_Application{};
+    Reseau = std::move(r);
+    auto& dx = DirectX_Partage();
+    dx.Create_3DRM(nullptr, Largeur, Hauteur, 1);
+    Boucle.Largeur_Vue = Largeur;
+    Boucle.Hauteur_Vue = Hauteur;
+    Calcule_Reseau();
+    Cree_Scene();
+    Cadre_Plan_Reseau();
+    Compare(std::string(nom) + " plan");
+    App.Elevation_Active = VRAI;
+    App.Catenaire_Visible = VRAI;
+    Cameras = Etat_Cameras{};
+    Cameras.Camera_Inclinaison = 30;
+    Change_Mode_Scene(1);
+    if (Prepare_Visualisation() == Depart_Train::Pret)
+      for (int pas = 0; pas < 10; ++pas) {
+        Avance_Train(20);
+        Restaure_Aiguillages();
+      }
+    dx.dxScene->SetSceneBackgroundRGB(0, 0, 0.5f);
+    for (int16_t camera = 0; camera < 4; ++camera) {
+      App.Mode_Vue = camera;
+      Cameras.Choix_Genre = {int16_t(camera >= 2 ? 3 : 0), 0};
+      Cameras.Choix_Numero = {int16_t(camera >= 2 ? 1 : 0), 0};
+      Compare(std::string(nom) + " camera " + std::to_string(camera));
+    }
+  }
+  // The views on board and above skip something.
+  EXPECT_GT(eliminations_, 0);
+}
+
+}  // namespace
