@@ -32,5 +32,5 @@ plante "upward include" layout/Reseau.cpp '#include "view/Boucle.h"' "src/layout
 plante "UI() in the layout" layout/Reseau.cpp 'void f() { UI().Active("MENU_Coller", true); }' \
   "src/layout/Reseau.cpp:"
 plante "include circle" layout/Reseau.h '#include "layout/Placement.h"' \
-  "src/layout/Reseau -> src/layout/Placement -> src/layout/Reseau"
+  "src/layout/Placement -> src/layout/Reseau -> src/layout/Placement"
 echo "every planted fault was found"
