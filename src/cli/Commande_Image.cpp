@@ -9,8 +9,8 @@
 // mode puts it when the switch would accept the layout (closed, a composition with a
 // motor vehicle), and the picture has no train otherwise. --distance runs the train
 // that far first, in turns of 20 layout units, and then needs a layout the switch
-// accepts. Runs from the folder that holds the data folder Vorbel, where the program
-// runs (under xvfb-run on a machine without a display). Prints {"out", "width",
+// accepts. The data folder is found as Donnees_Cli.h says (under xvfb-run on a machine
+// without a display). Prints {"out", "width",
 // "height", "train", "triangles", "ms"}.
 #include <QGuiApplication>
 #include <chrono>
@@ -22,6 +22,7 @@
 #include "base/Etat.h"
 #include "base/Interface.h"
 #include "cli/Cli_Reseau.h"
+#include "cli/Donnees_Cli.h"
 #include "editor/Menu_Fichier.h"
 #include "engine/ClassDirectX.h"
 #include "engine/Image_PNG.h"
@@ -109,9 +110,14 @@ void image() {
   if (!std::isfinite(distance) || distance < 0 || distance > 1e7)
     throw Erreur_Cli{"--distance must be a number from 0 to 10,000,000"};
   if (*option_distance && !vue) throw Erreur_Cli{"--distance runs the train: it needs --view"};
-  std::error_code ec;
-  if (!std::filesystem::is_directory("Vorbel", ec))
-    throw Erreur_Cli{"no data folder Vorbel here: run from the folder that holds it"};
+  // The data folder's own paths (".\Vorbel\Textures\...") are read from the folder
+  // that holds it; the paths given are taken from where the command was started.
+  const std::filesystem::path donnees = Cli_Dossier_Donnees(rail, reseau);
+  rail = Cli_Absolu(rail);
+  reseau = Cli_Absolu(reseau);
+  sortie = Cli_Absolu(sortie);
+  if (wagons != Fichier_Wagons) wagons = Cli_Absolu(wagons);
+  Cli_Entre_Dossier_Donnees(donnees);
   Cli_Ouvre(rail);
   Cli_Ouvre(reseau);
   Lecteur_Texte lw = Cli_Ouvre(wagons);
@@ -211,6 +217,7 @@ Enregistre_Commande enregistre([](CLI::App& app) {
   c->add_option("--wagons", wagons, "wagon catalogue (default the data folder's Base.wag)");
   option_distance = c->add_option("--distance", distance, "layout units the train runs first (viewing mode)");
   c->add_flag("--no-relief", sans_relief, "flat ground in viewing mode");
+  Cli_Option_Donnees(c);
   c->callback(image);
 });
 

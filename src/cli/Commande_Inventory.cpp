@@ -1,11 +1,11 @@
 // vorbel-cli inventory CATALOGUE.rail LAYOUT.res [--decors BASE.deco] [--language NAME]
-// [--json]: the lines of the inventory window for the layout, made by the window's own
-// code: a heading over the track pieces, one line per piece reference used
-// ("  REF : N  (label)", in catalogue order), the same for the decors when their
-// catalogue is given, and the size line in millimetres. The headings and the size
-// line come from the language file NAME.txt (English by default) of the folder
-// Local beside the catalogue, or else of Vorbel/Local in the working directory; NAME
-// may also be the path of a language file.
+// [--json | --csv] [--data DIR]: the lines of the inventory window for the layout, made
+// by the window's own code: a heading over the track pieces, one line per piece
+// reference used ("  REF : N  (label)", in catalogue order), the same for the decors
+// when their catalogue is given, and the size line in millimetres. The headings and the
+// size line come from the language file NAME.txt (English by default) of the data
+// folder's Local (Donnees_Cli.h says where it is looked for); NAME may also be the path
+// of a language file. The decors' object files are read from the data folder.
 // --json prints {"lines": [...], "size": [W, D]} instead.
 #include <algorithm>
 #include <cctype>
@@ -13,6 +13,7 @@
 #include <iostream>
 
 #include "cli/Cli_Reseau.h"
+#include "cli/Donnees_Cli.h"
 #include "config/Textes.h"
 #include "engine/Moteur.h"
 #include "engine/Objet_Wall.h"
@@ -26,51 +27,8 @@ namespace fs = std::filesystem;
 std::string rail, reseau, decors, langue = "English";
 bool json = false;
 
-std::string minuscules(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  return s;
-}
-
-// NAME.txt in the folder, the letter case of the name aside.
-fs::path cherche_langue(const fs::path& dossier) {
-  std::error_code ec;
-  const fs::path exact = dossier / (langue + ".txt");
-  if (fs::is_regular_file(exact, ec)) return exact;
-  if (!fs::is_directory(dossier, ec)) return {};
-  const std::string voulu = minuscules(langue + ".txt");
-  for (const auto& e : fs::directory_iterator(dossier, ec))
-    if (e.is_regular_file(ec) && minuscules(e.path().filename().string()) == voulu) return e.path();
-  return {};
-}
-
-void lit_langue(const std::string& chemin) {
-  Lecteur_Texte l = Cli_Ouvre(chemin);
-  std::vector<std::string> lignes;
-  while (!l.Fin_Fichier()) lignes.push_back(l.Lit_Ligne());
-  Lit_Langue(lignes, Langue);
-}
-
-void charge_langue() {
-  std::error_code ec;
-  if (fs::is_regular_file(Chemin_Natif(langue), ec)) {
-    lit_langue(langue);
-    return;
-  }
-  const fs::path pres_du_catalogue = Chemin_Natif(rail).parent_path() / "Local";
-  const fs::path du_dossier = fs::path("Vorbel") / "Local";
-  fs::path f = cherche_langue(pres_du_catalogue);
-  if (f.empty()) f = cherche_langue(du_dossier);
-  if (f.empty()) {
-    std::string ou = pres_du_catalogue.string();
-    if (fs::weakly_canonical(pres_du_catalogue, ec) != fs::weakly_canonical(du_dossier, ec))
-      ou += " or in " + du_dossier.string();
-    throw Erreur_Cli{"no language file " + langue + ".txt in " + ou};
-  }
-  lit_langue(f.string());
-}
-
 // The decor catalogue with the box of every type, which the layout's size takes in as
-// the program does; the object files are named from the working directory.
+// the program does; the object files are named from the folder above the data folder.
 void charge_decors() {
   Lecteur_Texte l = Cli_Ouvre(decors);
   std::vector<ModeleDecor> types;
@@ -87,10 +45,17 @@ void charge_decors() {
 }
 
 void inventaire() {
+  const fs::path donnees = Cli_Dossier_Donnees(rail, reseau);
+  Cli_Charge_Langue(langue, donnees);
   Cli_Charge_Rail(rail);
-  if (!decors.empty()) charge_decors();
+  // The layout matches its decors' codes against the catalogue: it comes after it.
+  if (!decors.empty()) {
+    reseau = Cli_Absolu(reseau);
+    decors = Cli_Absolu(decors);
+    Cli_Entre_Dossier_Donnees(donnees);
+    charge_decors();
+  }
   Cli_Charge_Reseau(reseau);
-  charge_langue();
   Calcule_Reseau();
   const Lignes_Inventaire inv = Compte_Inventaire();
   if (json) {
@@ -111,12 +76,13 @@ Enregistre_Commande enregistre([](CLI::App& app) {
   c->add_option(
       "--decors", decors,
       "decor catalogue (Base.deco): lists the decors and takes their boxes into the size; its object "
-      "files are read from the working directory");
+      "files are read from the data folder");
   c->add_option(
       "--language", langue,
       "language of the headings and the size line: a name of the data folder's Local folder (default "
       "English) or a language file");
   c->add_flag("--json", json, "print {\"lines\": [...], \"size\": [W, D]}");
+  Cli_Option_Donnees(c);
   c->callback(inventaire);
 });
 

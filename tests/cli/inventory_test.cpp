@@ -58,10 +58,9 @@ TEST(Inventory, Refus) {
   } cas[] = {
       {{"inventory", Vorbel + "Voie H0.rail", Vorbel + "Reseaux/Ovale.res", "--language", "Klingon"},
        "no language file Klingon.txt in "},
-      {{"inventory", Source("tests/fixtures/Anneau.rail"), Source("tests/fixtures/Anneau.res")},
-       "no language file English.txt in "},
-      // Outside the run folder the decors' object files are not found.
-      {{"inventory", Vorbel + "Voie H0.rail", Vorbel + "Reseaux/Ovale.res", "--decors", Vorbel + "Base.deco"},
+      // A data folder without the decors' object files.
+      {{"inventory", Vorbel + "Voie H0.rail", Vorbel + "Reseaux/Ovale.res", "--decors", Vorbel + "Base.deco",
+        "--data", Source("data/Vorbel")},
        "Base.deco: "},
   };
   for (auto& c : cas) {
