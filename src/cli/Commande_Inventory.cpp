@@ -6,7 +6,8 @@
 // size line come from the language file NAME.txt (English by default) of the data
 // folder's Local (Donnees_Cli.h says where it is looked for); NAME may also be the path
 // of a language file. The decors' object files are read from the data folder.
-// --json prints {"lines": [...], "size": [W, D]} instead.
+// --json prints {"lines": [...], "size": [W, D]} instead; --csv the parts list as CSV
+// (layout/Inventaire_CSV.h).
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "engine/Moteur.h"
 #include "engine/Objet_Wall.h"
 #include "layout/Inventaire.h"
+#include "layout/Inventaire_CSV.h"
 #include "layout/Placement.h"
 
 namespace {
@@ -25,7 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string rail, reseau, decors, langue = "English";
-bool json = false;
+bool json = false, csv = false;
 
 // The decor catalogue with the box of every type, which the layout's size takes in as
 // the program does; the object files are named from the folder above the data folder.
@@ -57,6 +59,10 @@ void inventaire() {
   }
   Cli_Charge_Reseau(reseau);
   Calcule_Reseau();
+  if (csv) {
+    std::cout << Inventaire_CSV();
+    return;
+  }
   const Lignes_Inventaire inv = Compte_Inventaire();
   if (json) {
     nlohmann::ordered_json j;
@@ -81,7 +87,12 @@ Enregistre_Commande enregistre([](CLI::App& app) {
       "--language", langue,
       "language of the headings and the size line: a name of the data folder's Local folder (default "
       "English) or a language file");
-  c->add_flag("--json", json, "print {\"lines\": [...], \"size\": [W, D]}");
+  auto* j = c->add_flag("--json", json, "print {\"lines\": [...], \"size\": [W, D]}");
+  c->add_flag(
+       "--csv", csv,
+       "print the parts list as CSV (UTF-8, CR LF): reference,label,count,kind, the track (kind track) "
+       "then the decors (kind decor)")
+      ->excludes(j);
   Cli_Option_Donnees(c);
   c->callback(inventaire);
 });

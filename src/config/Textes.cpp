@@ -59,6 +59,7 @@ void Lit_Langue(const std::vector<std::string>& lignes, Etat_Textes& t) {
     if (nom == "DRIVER") t.Index_Driver = idx;
     if (nom == "COMMANDES") t.Index_Commandes = idx;
     if (nom == "IMPORT") t.Index_Import = idx;
+    if (nom == "PLAN") t.Index_Plan = idx;
   }
 }
 
@@ -72,10 +73,10 @@ void Charge_Langue(const std::string& fichier) {
   Lit_Langue(lignes, Langue);
 }
 
-const Section_Langue Sections_Langue[9] = {
+const Section_Langue Sections_Langue[10] = {
     {"PRINCIPALE", &Etat_Textes::Index_Principale, 23}, {"VUE", &Etat_Textes::Index_Vue, 4},
     {"EDITION", &Etat_Textes::Index_Edition, 5},        {"SAISIE TRAIN", &Etat_Textes::Index_Saisie_Train, 4},
     {"INVENTAIRE", &Etat_Textes::Index_Inventaire, 7},  {"A PROPOS", &Etat_Textes::Index_A_Propos, 4},
     {"DRIVER", &Etat_Textes::Index_Driver, 4},          {"COMMANDES", &Etat_Textes::Index_Commandes, 8},
-    {"IMPORT", &Etat_Textes::Index_Import, 14},
+    {"IMPORT", &Etat_Textes::Index_Import, 14},         {"PLAN", &Etat_Textes::Index_Plan, 32},
 };

@@ -16,7 +16,8 @@ struct Etat_Textes {
   int16_t Index_A_Propos = 0;
   int16_t Index_Driver = 0;
   int16_t Index_Commandes = 0;  // the editing commands' names as undo steps
-  int16_t Index_Import = 0;  // the import of track makers' libraries
+  int16_t Index_Import = 0;     // the import of track makers' libraries
+  int16_t Index_Plan = 0;       // the plan's printing and the exports
 };
 
 extern Etat_Textes Langue;
@@ -43,4 +44,4 @@ struct Section_Langue {
   int16_t Etat_Textes::*Index;
   int Nombre;
 };
-extern const Section_Langue Sections_Langue[9];
+extern const Section_Langue Sections_Langue[10];

@@ -2,6 +2,7 @@
 
 #include "base/Remise_A_Zero.h"
 #include "config/Textes.h"
+#include "config/Textes_Plan.h"
 #include "layout/Inventaire.h"
 #include "layout/Reseau.h"
 
@@ -15,10 +16,13 @@ void Inventaire_Load() {
   const int I = Langue.Index_Inventaire;
   UI().Legende("Inventaire", Textes(I));
   UI().Legende("Imprime", Textes(I + 1));
+  // A language file older than the export keeps the button's own caption.
+  if (!Textes_Plan(Plan_Exporter).empty()) UI().Legende("Exporte", Textes_Plan(Plan_Exporter));
   Lignes_Inventaire l = Compte_Inventaire();
   Inventaire_Etat.Lignes = l.Lignes;
   UI().Liste("ListeInventaire", l.Lignes);
   UI().Active("Imprime", l.Elements);
+  UI().Active("Exporte", l.Elements);
 }
 
 std::vector<Ligne_Imprimee> Page_Inventaire() {

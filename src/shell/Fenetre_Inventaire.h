@@ -13,8 +13,8 @@ struct Etat_Inventaire {
 };
 extern Etat_Inventaire Inventaire_Etat;
 
-// The window's Load: captions, the list, and Imprime enabled when the list holds an
-// element line.
+// The window's Load: captions, the list, and Imprime and Exporte enabled when the list
+// holds an element line.
 void Inventaire_Load();
 // The printed page: the title, the layout's file, the heading and every line of the
 // list, each in its size.

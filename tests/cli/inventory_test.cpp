@@ -70,3 +70,26 @@ TEST(Inventory, Refus) {
     EXPECT_EQ(s.texte.find('\n'), s.texte.size() - 1) << "one line: " << s.texte;
   }
 }
+
+TEST(Inventory, CSV) {
+  Sortie_Cli s = Lance_Cli({"inventory", "Vorbel/Voie H0.rail", "Vorbel/Reseaux/Gare.res", "--decors",
+                            "Vorbel/Base.deco", "--csv"},
+                           false, Dossier_Run);
+  ASSERT_EQ(s.statut, 0);
+  // The window's counts, a label with a comma quoted, the decors after the track.
+  EXPECT_EQ(s.texte.substr(0, s.texte.find("GARE")),
+            "reference,label,count,kind\r\n"
+            "D360,Droite 360 mm,3,track\r\n"
+            "D188,\"Droite 188,3 mm\",7,track\r\n"
+            "D172,\"Droite 171,7 mm\",1,track\r\n"
+            "C437-30,\"Courbe R437,5 30\u00B0\",12,track\r\n"
+            "AG,Aiguillage gauche,2,track\r\n"
+            "AD,Aiguillage droit,2,track\r\n"
+            "HT,Heurtoir,2,track\r\n");
+  EXPECT_NE(s.texte.find("\r\nEGLISE,\u00C9glise,1,decor\r\n"), std::string::npos) << s.texte;
+  EXPECT_NE(Lance_Cli({"inventory", "Vorbel/Voie H0.rail", "Vorbel/Reseaux/Gare.res", "--csv", "--json"},
+                      false, Dossier_Run)
+                .statut,
+            0)
+      << "--csv and --json together are refused";
+}

@@ -5,6 +5,8 @@
 
 #include "base/Texte_Fichier.h"
 #include "config/Textes.h"
+#include "config/Textes_Plan.h"
+#include "support/Etat_Neuf.h"
 
 TEST(LanguesLivrees, ChaqueTexteUtiliseExiste) {
   namespace fs = std::filesystem;
@@ -37,4 +39,27 @@ TEST(LanguesLivrees, ChaqueTexteUtiliseExiste) {
     }
   }
   EXPECT_GE(n, 2);
+}
+
+// The program's own texts of the plan's printing are the shipped French ones, and they
+// stand in for a language file older than the section or one whose section stops short.
+TEST(LanguesLivrees, TextesPlanInternes) {
+  Etat_Neuf neuf;
+  Lecteur_Texte l;
+  ASSERT_TRUE(
+      l.Ouvre(std::filesystem::path(VORBEL_SOURCE_DIR) / "data" / "Vorbel" / "Local" / "Français.txt"));
+  std::vector<std::string> lignes;
+  while (!l.Fin_Fichier()) lignes.push_back(l.Lit_Ligne());
+  Lit_Langue(lignes, Langue);
+  ASSERT_GT(Langue.Index_Plan, 0);
+  for (int k = 0; k < Nombre_Textes_Plan; ++k)
+    EXPECT_EQ(Textes(Langue.Index_Plan + k), Texte_Plan_Interne(Texte_Plan(k))) << k;
+
+  Langue = {};
+  Lit_Langue({"[PRINCIPALE]", "Current mode", "[IMPORT]", "Import track library…"}, Langue);
+  EXPECT_EQ(Textes_Plan(Plan_Menu_Imprimer), "Imprimer le plan...");
+  Langue = {};
+  Lit_Langue({"[PLAN]", "Export...", "Export the parts list"}, Langue);
+  EXPECT_EQ(Textes_Plan(Plan_Exporter), "Export...");
+  EXPECT_EQ(Textes_Plan(Plan_Decors), "Décors");
 }

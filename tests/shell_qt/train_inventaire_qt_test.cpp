@@ -38,10 +38,10 @@ struct Fenetres_Zazov : Etat_Neuf, ::testing::Test {
   std::unique_ptr<Principale> w;
   void SetUp() override {
     Application_Test();
-    Lit_Langue(
-        {"[EDITION]", "Track", "Scenery", "[SAISIE TRAIN]", "Zazov composition", "[INVENTAIRE]",
-         "Inventory of the layout", "&Print", "Size", "Vorbel", "File", "Parts list", "Printing error"},
-        Langue);
+    Lit_Langue({"[EDITION]", "Track", "Scenery", "[SAISIE TRAIN]", "Zazov composition", "[INVENTAIRE]",
+                "Inventory of the layout", "&Print", "Size", "Vorbel", "File", "Parts list", "Printing error",
+                "[PLAN]", "Export..."},
+               Langue);
     for (const char* nom : {"Locomotive", "Voiture", "Fourgon"}) {
       ModeleWagon m;
       m.Nom = nom;
@@ -136,6 +136,8 @@ TEST_F(Fenetres_Zazov, InventaireVide) {
   auto* imprime = ui.Controle_De<QPushButton>("Imprime");
   EXPECT_EQ(imprime->text(), "&Print");
   EXPECT_FALSE(imprime->isEnabled());
+  EXPECT_EQ(ui.Controle_De<QPushButton>("Exporte")->text(), "Export...");
+  EXPECT_FALSE(ui.Controle_De<QPushButton>("Exporte")->isEnabled());
 
   // Opened again while open: the same window, not made again.
   for (int16_t t : {1, 1}) Reseau.Reseau_Voies.push_back(ElementVoie{.Modele = t});
@@ -149,6 +151,7 @@ TEST_F(Fenetres_Zazov, InventaireVide) {
   EXPECT_EQ(Lignes(ui.Controle_De<QListWidget>("ListeInventaire")),
             (QStringList{"Track:", "  S168 : 2  (Straight 168)", "Size:160x160 mm"}));
   EXPECT_TRUE(ui.Controle_De<QPushButton>("Imprime")->isEnabled());
+  EXPECT_TRUE(ui.Controle_De<QPushButton>("Exporte")->isEnabled());
   // Ctrl+P in the window prints, as the button does (here the print dialog is cancelled).
   w->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));

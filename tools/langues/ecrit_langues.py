@@ -61,6 +61,16 @@ SECTIONS = {
                     "Écrire le catalogue...",
                     "Annuler",
                     "Vorbel ne peut pas être redémarré :"]),
+        # L'impression du plan et les exports (Fichier > Imprimer le plan..., Fichier > Exporter).
+        ("PLAN", ["Exporter...", "Exporter la liste des pièces", "Liste des pièces (CSV)",
+                  "Le fichier n'a pas pu être écrit :", "Imprimer le plan...", "Impression du plan",
+                  "Échelle", "Ajusté à une page", "Grandeur nature (1:1)", "Réduit 1:", "Papier",
+                  "Papier de l'imprimante", "Orientation", "Portrait", "Paysage",
+                  "Références le long de la voie", "Pages :", "Imprimer...", "Annuler",
+                  "Assemblage des pages", "Liste des pièces", "Exporter", "Réseau XTrackCAD...",
+                  "Exporter vers XTrackCAD", "Réseaux XTrackCAD", "Scène 3D (glTF)...",
+                  "Exporter la scène 3D", "glTF binaire", "Le plan n'a pas pu être imprimé :",
+                  "Rien à imprimer : le réseau est vide.", "Ajusté", "Décors"]),
     ],
     "English": [
         ("PRINCIPALE", ["Current mode", "Edit", "View", "About", "Open a layout",
@@ -101,6 +111,16 @@ SECTIONS = {
                     "Write the catalogue...",
                     "Cancel",
                     "Vorbel cannot be started again:"]),
+        # The plan's printing and the exports (File > Print plan..., File > Export).
+        ("PLAN", ["Export...", "Export the parts list", "Parts list (CSV)",
+                  "The file could not be written:", "Print plan...", "Print the plan",
+                  "Scale", "Fit to one page", "Full size (1:1)", "Reduced 1:", "Paper",
+                  "Printer's paper", "Orientation", "Portrait", "Landscape",
+                  "References along the track", "Pages:", "Print...", "Cancel",
+                  "Assembly of the pages", "Parts list", "Export", "XTrackCAD layout...",
+                  "Export to XTrackCAD", "XTrackCAD layouts", "3D scene (glTF)...",
+                  "Export the 3D scene", "Binary glTF", "The plan could not be printed:",
+                  "Nothing to print: the layout is empty.", "Fitted", "Scenery"]),
     ],
 }
 

@@ -6,6 +6,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "shell/Exports.h"
 #include "shell/Fenetre_Inventaire.h"
 #include "shell/qt/Interface_Qt.h"
 
@@ -27,8 +28,13 @@ Inventaire::Inventaire(Interface_Qt& ui, QWidget* parent)
   imprime->setObjectName("Imprime");
   imprime->setEnabled(false);
   imprime->setMinimumWidth(100);
+  auto* exporte = new QPushButton("Exporter...");
+  exporte->setObjectName("Exporte");
+  exporte->setEnabled(false);
+  exporte->setMinimumWidth(100);
   auto* bas = new QHBoxLayout;
   bas->addStretch(1);
+  bas->addWidget(exporte);
   bas->addWidget(imprime);
   v->addLayout(bas);
   setWidget(corps);
@@ -36,6 +42,8 @@ Inventaire::Inventaire(Interface_Qt& ui, QWidget* parent)
   ui.Enregistre("Inventaire", this);
   ui.Enregistre("ListeInventaire", liste);
   ui.Enregistre("Imprime", imprime);
+  ui.Enregistre("Exporte", exporte);
+  connect(exporte, &QPushButton::clicked, [] { Exporte_Inventaire_Click(); });
   connect(imprime, &QPushButton::clicked, [] { Imprime_Click(); });
   // Ctrl+P prints, beside the button's own mnemonic that its caption brings.
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this), &QShortcut::activated, imprime,

@@ -1,0 +1,51 @@
+#include "shell/Exports.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "base/Fichiers.h"
+#include "base/Interface.h"
+#include "base/Texte_Fichier.h"
+#include "config/Textes_Plan.h"
+#include "layout/Inventaire_CSV.h"
+
+namespace {
+
+// Writes the bytes as they are (no code page, no line-end change); the system's reason
+// when it fails.
+std::string ecrit_octets(const std::string& chemin, const std::string& octets) {
+  errno = 0;
+  std::ofstream f(Chemin_Natif(chemin), std::ios::binary | std::ios::trunc);
+  if (f) f.write(octets.data(), static_cast<std::streamsize>(octets.size()));
+  if (f) f.close();
+  if (f) return {};
+  return std::strerror(errno != 0 ? errno : EIO);
+}
+
+// The name chosen, with the file type's extension when it has none.
+std::string avec_extension(const std::string& nom, const std::string& extension) {
+  const std::string n = Chemin_Natif(nom).filename().string();
+  return n.find('.') == std::string::npos ? nom + extension : nom;
+}
+
+// The file named in full, as the user chose it in the dialog.
+void dit_echec(const std::string& chemin, const std::string& raison) {
+  std::error_code ec;
+  const std::string complet = std::filesystem::absolute(Chemin_Natif(chemin), ec).lexically_normal().string();
+  UI().Message(Textes_Plan(Plan_Ecriture_Impossible) + " " + complet + "\r" + raison, Boutons::OK,
+               Icone::Critique, "Vorbel");
+}
+
+}  // namespace
+
+void Exporte_Inventaire_Click() {
+  std::string dossier;
+  const std::string nom = Choisit_Fichier(Textes_Plan(Plan_Exporter_Liste), "", "*.csv",
+                                          Textes_Plan(Plan_Filtre_CSV), 1, dossier);
+  if (nom.empty()) return;
+  const std::string fichier = avec_extension(nom, ".csv");
+  const std::string erreur = ecrit_octets(fichier, Inventaire_CSV());
+  if (!erreur.empty()) dit_echec(fichier, erreur);
+}

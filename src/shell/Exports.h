@@ -1,0 +1,7 @@
+// The handlers that write the layout out for other programs: the inventory window's
+// parts list as CSV, the plan to the printer, the XTrackCAD and glTF exports.
+#pragma once
+
+// The inventory window's "Export...": asks for a file and writes the parts list there
+// as CSV (layout/Inventaire_CSV.h); a file that cannot be written is said.
+void Exporte_Inventaire_Click();

@@ -1,0 +1,53 @@
+// The handlers that write the layout out: the parts list as CSV.
+#include "shell/Exports.h"
+
+#include <gtest/gtest.h>
+
+#include "config/Catalogues.h"
+#include "config/Textes.h"
+#include "layout/Inventaire_CSV.h"
+#include "layout/Reseau.h"
+#include "support/Catalogue_Test.h"
+#include "support/Dossier_Temp.h"
+#include "support/Etat_Neuf.h"
+#include "support/Interface_Test.h"
+
+namespace {
+
+struct Exports : Etat_Neuf, ::testing::Test {
+  Interface_Test ui;
+  Dossier_Temp dossier;
+  void SetUp() override {
+    Lit_Langue({"[EDITION]", "Track", "Scenery", "[PLAN]", "Export...", "Export the parts list",
+                "Parts list (CSV)", "The file could not be written:"},
+               Langue);
+    Installe_Catalogue({Droite_Test("D188", 188.3f)});
+    Rails.Catalogue_Voies[1].Libelle = "Droite 188,3 mm";
+    for (int i = 0; i < 3; ++i) Reseau.Reseau_Voies.push_back(ElementVoie{.Modele = 1});
+  }
+};
+
+}  // namespace
+
+TEST_F(Exports, InventaireEnCSV) {
+  // The name without an extension gets the file type's.
+  ui.fichiers = {(dossier.chemin() / "liste").string()};
+  Exporte_Inventaire_Click();
+  ASSERT_EQ(ui.demandes.size(), 1u);
+  EXPECT_EQ(ui.demandes[0].Titre, "Export the parts list");
+  EXPECT_EQ(ui.demandes[0].Filtre, "Parts list (CSV) (*.csv)|*.csv");
+  EXPECT_EQ(ui.demandes[0].Mode, 1);
+  EXPECT_EQ(dossier.lit("liste.csv"), "reference,label,count,kind\r\nD188,\"Droite 188,3 mm\",3,track\r\n");
+  EXPECT_TRUE(ui.messages.empty());
+
+  // Cancelled: nothing written, nothing said.
+  Exporte_Inventaire_Click();
+  EXPECT_TRUE(ui.messages.empty());
+
+  // A folder that does not exist: the path and the system's reason.
+  const std::string absent = (dossier.chemin() / "absent" / "liste.csv").string();
+  ui.fichiers = {absent};
+  Exporte_Inventaire_Click();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].texte, "The file could not be written: " + absent + "\rNo such file or directory");
+}
