@@ -29,23 +29,6 @@ namespace fs = std::filesystem;
 std::string rail, reseau, decors, langue = "English";
 bool json = false, csv = false;
 
-// The decor catalogue with the box of every type, which the layout's size takes in as
-// the program does; the object files are named from the folder above the data folder.
-void charge_decors() {
-  Lecteur_Texte l = Cli_Ouvre(decors);
-  std::vector<ModeleDecor> types;
-  if (!Lit_Decors(l, types)) throw Erreur_Cli{decors + ": " + l.Message_Erreur()};
-  for (size_t i = 1; i < types.size(); ++i) {
-    std::string erreur;
-    auto b = Charge_Objet(types[i].Fichier_Objet, erreur);
-    if (!erreur.empty()) throw Erreur_Cli{decors + ": " + erreur};
-    const Boite box = b->GetBox();
-    types[i].Boite_Min = box.min;
-    types[i].Boite_Max = box.max;
-  }
-  Catalogues.Catalogue_Decors = std::move(types);
-}
-
 void inventaire() {
   const fs::path donnees = Cli_Dossier_Donnees(rail, reseau);
   Cli_Charge_Langue(langue, donnees);
@@ -55,7 +38,7 @@ void inventaire() {
     reseau = Cli_Absolu(reseau);
     decors = Cli_Absolu(decors);
     Cli_Entre_Dossier_Donnees(donnees);
-    charge_decors();
+    Cli_Charge_Decors(decors);
   }
   Cli_Charge_Reseau(reseau);
   Calcule_Reseau();

@@ -9,7 +9,11 @@
 
 #include "base/Texte_Fichier.h"
 #include "cli/Cli.h"
+#include "cli/Cli_Reseau.h"
+#include "config/Catalogues.h"
 #include "config/Textes.h"
+#include "engine/Moteur.h"
+#include "engine/Objet_Wall.h"
 
 namespace fs = std::filesystem;
 
@@ -154,4 +158,19 @@ void Cli_Entre_Dossier_Donnees(const fs::path& donnees) {
   }
   fs::current_path(travail, ec);
   if (ec) throw Erreur_Cli{travail.string() + ": " + ec.message()};
+}
+
+void Cli_Charge_Decors(const std::string& chemin) {
+  Lecteur_Texte l = Cli_Ouvre(chemin);
+  std::vector<ModeleDecor> types;
+  if (!Lit_Decors(l, types)) throw Erreur_Cli{chemin + ": " + l.Message_Erreur()};
+  for (size_t i = 1; i < types.size(); ++i) {
+    std::string erreur;
+    auto b = Charge_Objet(types[i].Fichier_Objet, erreur);
+    if (!erreur.empty()) throw Erreur_Cli{chemin + ": " + erreur};
+    const Boite box = b->GetBox();
+    types[i].Boite_Min = box.min;
+    types[i].Boite_Max = box.max;
+  }
+  Catalogues.Catalogue_Decors = std::move(types);
 }

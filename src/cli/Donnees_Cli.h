@@ -43,3 +43,8 @@ std::string Cli_Absolu(const std::string& chemin);
 // is named Vorbel, else a temporary folder holding a link Vorbel to it, removed when the
 // program ends. Paths of the command line are to be made absolute before.
 void Cli_Entre_Dossier_Donnees(const std::filesystem::path& donnees);
+
+// The decor catalogue with the box of every type, which the layout's size and the plan
+// take in as the program does; its object files are read from the working directory,
+// which Cli_Entre_Dossier_Donnees set.
+void Cli_Charge_Decors(const std::string& chemin);
