@@ -9,6 +9,7 @@
 #include "base/Remise_A_Zero.h"
 #include "base/Texte_Fichier.h"
 #include "config/Textes.h"
+#include "config/Textes_Plan.h"
 #include "engine/ClassDirectX.h"
 #include "shell/Ligne_Commande.h"
 
@@ -135,6 +136,8 @@ void Legendes_Langue() {
     UI().Legende("MENU_Exporter", Textes(Langue.Index_Principale + 19));
   if (Langue.Index_Import > 0 && !Textes(Langue.Index_Import).empty())
     UI().Legende("MENU_Importer", Textes(Langue.Index_Import));
+  // The plan's entries: the program's own texts where the file has none.
+  UI().Legende("MENU_Imprimer_Plan", Textes_Plan(Plan_Menu_Imprimer));
 }
 
 void Suivant_Click() {

@@ -10,6 +10,7 @@
 #include "base/Texte_Fichier.h"
 #include "config/Textes_Plan.h"
 #include "layout/Inventaire_CSV.h"
+#include "layout/Reseau.h"
 
 namespace {
 
@@ -48,4 +49,17 @@ void Exporte_Inventaire_Click() {
   const std::string fichier = avec_extension(nom, ".csv");
   const std::string erreur = ecrit_octets(fichier, Inventaire_CSV());
   if (!erreur.empty()) dit_echec(fichier, erreur);
+}
+
+void MENU_Imprimer_Plan_Click() {
+  bool vide = true;
+  for (size_t i = 1; i < Reseau.Reseau_Voies.size(); ++i)
+    if (Reseau.Reseau_Voies[i].Modele != 0) vide = false;
+  for (size_t i = 1; i < Reseau.Reseau_Decors.size(); ++i)
+    if (Reseau.Reseau_Decors[i].Modele != 0) vide = false;
+  if (vide) {
+    UI().Message(Textes_Plan(Plan_Reseau_Vide), Boutons::OK, Icone::Information, "Vorbel");
+    return;
+  }
+  UI().Montre_Fenetre("ImpressionPlan", true);
 }

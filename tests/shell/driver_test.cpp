@@ -211,4 +211,6 @@ TEST(Legendes_Langue, MenusEtBulles) {
   EXPECT_EQ(ui.controles.count("MENU_Fil_De_Fer"), 0u);
   EXPECT_EQ(ui.controles["ModeVue(0).ToolTip"].legende, "p11");
   EXPECT_EQ(ui.controles["ModeVue(3).ToolTip"].legende, "p14");
+  // A file older than the plan's section gives its entry the program's own caption.
+  EXPECT_EQ(ui.controles["MENU_Imprimer_Plan"].legende, "Imprimer le plan...");
 }

@@ -30,11 +30,13 @@
 #include "engine/ClassDirectX.h"
 #include "layout/Fichier_Reseau.h"
 #include "shell/Demarrage.h"
+#include "shell/Exports.h"
 #include "shell/Fenetres_Shell.h"
 #include "shell/Import_Voies.h"
 #include "shell/qt/Edition.h"
 #include "shell/qt/Images.h"
 #include "shell/qt/Import.h"
+#include "shell/qt/Impression_Plan.h"
 #include "shell/qt/Interface_Qt.h"
 #include "shell/qt/Inventaire.h"
 #include "shell/qt/Parametres.h"
@@ -108,6 +110,10 @@ Principale::Principale(Interface_Qt& ui, QWidget* parent) : QMainWindow(parent),
     Import_Voies i(ui_, this);
     i.exec();
   });
+  ui_.Enregistre_Fenetre("ImpressionPlan", [this](bool) {
+    Impression_Plan d(ui_, this);
+    d.exec();
+  });
   Relance_Avec_Catalogue = Relance_Vorbel;
   ui_.Enregistre_Fenetre("Imprimantes", [this](bool) { Configure_Imprimante(); });
   resize(1024, 720);
@@ -141,6 +147,8 @@ void Principale::Construit_Menus() {
           [] { MENU_Exporter_Click(); });
   connect(entree(fichier, "MENU_Importer", "Importer une bibliothèque de voies…"), &QAction::triggered,
           [] { MENU_Importer_Click(); });
+  connect(entree(fichier, "MENU_Imprimer_Plan", "Imprimer le plan..."), &QAction::triggered,
+          [] { MENU_Imprimer_Plan_Click(); });
   connect(entree(fichier, "MENU_Visualisation", "Visualisation"), &QAction::triggered,
           [] { MENU_Visualisation_Click(); });
   connect(entree(fichier, "MENU_Parametre", "Paramêtres"), &QAction::triggered,
