@@ -209,6 +209,17 @@ void Place_Train() {
 
 void Vue_MAJ() {
   ClassDirectX& dx = DirectX_Partage();
+  Scene_Du_Tour([&dx](const Frame&) {
+    // Without a drawing area there is nothing to draw into yet.
+    if (dx.dxDevice) {
+      Montre_Erreur_Moteur(dx.Render(FAUX));
+      Montre_Erreur_Moteur(dx.Render(VRAI));
+    }
+  });
+}
+
+void Scene_Du_Tour(const std::function<void(const Frame&)>& montre) {
+  ClassDirectX& dx = DirectX_Partage();
   Frame& scene = *dx.dxScene;
   const bool visu = App.Mode_Saisie == 1;
   if (visu) Place_Train();
@@ -218,10 +229,6 @@ void Vue_MAJ() {
     Hange_Extras_Visu(scene, x);
   else
     Hange_Extras_Edition(x);
-  // Without a drawing area there is nothing to draw into yet.
-  if (dx.dxDevice) {
-    Montre_Erreur_Moteur(dx.Render(FAUX));
-    Montre_Erreur_Moteur(dx.Render(VRAI));
-  }
+  montre(scene);
   x.Retire();
 }

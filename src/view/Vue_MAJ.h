@@ -5,7 +5,15 @@
 // the highlight of the element under the mouse while editing.
 #pragma once
 
+#include <functional>
+
+#include "engine/Moteur_Fwd.h"
+
 void Vue_MAJ();
+
+// The same turn without the drawing: `montre` gets the scene while this picture's
+// things hang in it (the exports of the scene).
+void Scene_Du_Tour(const std::function<void(const Frame&)>& montre);
 
 // The train's frames placed from its points: the wheels on the axles, the bogies
 // between their axles, the bodies on their running gears and the couplings at their
