@@ -138,6 +138,9 @@ void Legendes_Langue() {
     UI().Legende("MENU_Importer", Textes(Langue.Index_Import));
   // The plan's entries: the program's own texts where the file has none.
   UI().Legende("MENU_Imprimer_Plan", Textes_Plan(Plan_Menu_Imprimer));
+  UI().Legende("MENU_Exporter_Vers", Textes_Plan(Plan_Menu_Exporter));
+  UI().Legende("MENU_Export_XTrackCAD", Textes_Plan(Plan_Menu_XTrackCAD));
+  UI().Legende("MENU_Export_GLTF", Textes_Plan(Plan_Menu_GLTF));
 }
 
 void Suivant_Click() {

@@ -9,8 +9,12 @@
 #include "base/Interface.h"
 #include "base/Texte_Fichier.h"
 #include "config/Textes_Plan.h"
+#include "engine/ClassDirectX.h"
+#include "engine/Export_GLTF.h"
+#include "layout/Export_XTrackCAD.h"
 #include "layout/Inventaire_CSV.h"
 #include "layout/Reseau.h"
+#include "view/Vue_MAJ.h"
 
 namespace {
 
@@ -62,4 +66,32 @@ void MENU_Imprimer_Plan_Click() {
     return;
   }
   UI().Montre_Fenetre("ImpressionPlan", true);
+}
+
+namespace {
+
+// The file chosen in the save dialog, with the type's extension; empty when cancelled.
+std::string choisit(Texte_Plan titre, Texte_Plan filtre, const char* motif, const char* extension) {
+  std::string dossier;
+  const std::string nom = Choisit_Fichier(Textes_Plan(titre), "", motif, Textes_Plan(filtre), 1, dossier);
+  return nom.empty() ? nom : avec_extension(nom, extension);
+}
+
+}  // namespace
+
+void Exporte_XTrackCAD_Click() {
+  const std::string fichier = choisit(Plan_Titre_XTrackCAD, Plan_Filtre_XTrackCAD, "*.xtc", ".xtc");
+  if (fichier.empty()) return;
+  const std::string titre = std::filesystem::path(Chemin_Natif(Reseau.Nom_Reseau)).stem().string();
+  const std::string erreur = ecrit_octets(fichier, Texte_XTrackCAD(titre.empty() ? "Vorbel" : titre));
+  if (!erreur.empty()) dit_echec(fichier, erreur);
+}
+
+void Exporte_GLTF_Click() {
+  const std::string fichier = choisit(Plan_Titre_GLTF, Plan_Filtre_GLTF, "*.glb", ".glb");
+  if (fichier.empty()) return;
+  std::string erreur = "no scene";
+  if (DirectX_Partage().dxScene)
+    Scene_Du_Tour([&](const Frame& scene) { erreur = Exporte_GLB(scene, Chemin_Natif(fichier), 0.1f); });
+  if (!erreur.empty()) dit_echec(fichier, erreur);
 }

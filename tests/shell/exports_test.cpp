@@ -51,3 +51,16 @@ TEST_F(Exports, InventaireEnCSV) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].texte, "The file could not be written: " + absent + "\rNo such file or directory");
 }
+
+TEST_F(Exports, XTrackCAD) {
+  Reseau.Nom_Reseau = "/maison/Ligne.res";
+  ui.fichiers = {(dossier.chemin() / "ligne").string()};
+  Exporte_XTrackCAD_Click();
+  const std::string t = dossier.lit("ligne.xtc");
+  EXPECT_EQ(t.rfind("#XTrackCAD", 0), 0u);
+  EXPECT_NE(t.find("\nTITLE1 Ligne\n"), std::string::npos) << t;
+  size_t n = 0;
+  for (size_t p = 0; (p = t.find("\nTURNOUT ", p)) != std::string::npos; ++p) ++n;
+  EXPECT_EQ(n, 3u);
+  EXPECT_TRUE(ui.messages.empty());
+}

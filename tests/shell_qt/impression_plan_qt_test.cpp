@@ -15,6 +15,7 @@
 #include "config/Textes.h"
 #include "layout/Placement.h"
 #include "layout/Reseau.h"
+#include "shell/Dialogue_Driver.h"
 #include "shell/qt/Impression_Plan.h"
 #include "shell/qt/Interface_Qt.h"
 #include "shell/qt/Principale.h"
@@ -115,4 +116,13 @@ TEST_F(Impression_Plan_Qt, ChoixApercuEtImpression) {
   const auto p = t.find("Pages:");
   ASSERT_NE(p, std::string::npos) << t;
   EXPECT_EQ(std::stoi(t.substr(p + 6)), 4);
+}
+
+// The File menu's entries of the plan and the exports take the language file's texts.
+TEST_F(Impression_Plan_Qt, EntreesDuMenuFichier) {
+  Legendes_Langue();
+  EXPECT_EQ(ui.Controle_De<QAction>("MENU_Imprimer_Plan")->text(), "Print plan...");
+  EXPECT_EQ(ui.Controle_De<QAction>("MENU_Exporter_Vers")->text(), "Export");
+  EXPECT_EQ(ui.Controle_De<QAction>("MENU_Export_XTrackCAD")->text(), "XTrackCAD layout...");
+  EXPECT_EQ(ui.Controle_De<QAction>("MENU_Export_GLTF")->text(), "3D scene (glTF)...");
 }

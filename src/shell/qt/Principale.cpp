@@ -149,6 +149,12 @@ void Principale::Construit_Menus() {
           [] { MENU_Importer_Click(); });
   connect(entree(fichier, "MENU_Imprimer_Plan", "Imprimer le plan..."), &QAction::triggered,
           [] { MENU_Imprimer_Plan_Click(); });
+  QMenu* exporter = menu("MENU_Exporter_Vers", "Exporter", false);
+  fichier->addMenu(exporter);
+  connect(entree(exporter, "MENU_Export_XTrackCAD", "Réseau XTrackCAD..."), &QAction::triggered,
+          [] { Exporte_XTrackCAD_Click(); });
+  connect(entree(exporter, "MENU_Export_GLTF", "Scène 3D (glTF)..."), &QAction::triggered,
+          [] { Exporte_GLTF_Click(); });
   connect(entree(fichier, "MENU_Visualisation", "Visualisation"), &QAction::triggered,
           [] { MENU_Visualisation_Click(); });
   connect(entree(fichier, "MENU_Parametre", "Paramêtres"), &QAction::triggered,
