@@ -35,6 +35,13 @@ std::string avec_extension(const std::string& nom, const std::string& extension)
   return n.find('.') == std::string::npos ? nom + extension : nom;
 }
 
+// The name the save dialog offers: the layout's own, with the type's extension, in the
+// layout's folder; none for a layout without a file.
+std::string nom_propose(const char* extension) {
+  if (Reseau.Nom_Reseau.empty()) return {};
+  return Chemin_Natif(Reseau.Nom_Reseau).replace_extension(extension).string();
+}
+
 // The file named in full, as the user chose it in the dialog.
 void dit_echec(const std::string& chemin, const std::string& raison) {
   std::error_code ec;
@@ -47,7 +54,7 @@ void dit_echec(const std::string& chemin, const std::string& raison) {
 
 void Exporte_Inventaire_Click() {
   std::string dossier;
-  const std::string nom = Choisit_Fichier(Textes_Plan(Plan_Exporter_Liste), "", "*.csv",
+  const std::string nom = Choisit_Fichier(Textes_Plan(Plan_Exporter_Liste), nom_propose(".csv"), "*.csv",
                                           Textes_Plan(Plan_Filtre_CSV), 1, dossier);
   if (nom.empty()) return;
   const std::string fichier = avec_extension(nom, ".csv");
@@ -73,7 +80,8 @@ namespace {
 // The file chosen in the save dialog, with the type's extension; empty when cancelled.
 std::string choisit(Texte_Plan titre, Texte_Plan filtre, const char* motif, const char* extension) {
   std::string dossier;
-  const std::string nom = Choisit_Fichier(Textes_Plan(titre), "", motif, Textes_Plan(filtre), 1, dossier);
+  const std::string nom =
+      Choisit_Fichier(Textes_Plan(titre), nom_propose(extension), motif, Textes_Plan(filtre), 1, dossier);
   return nom.empty() ? nom : avec_extension(nom, extension);
 }
 

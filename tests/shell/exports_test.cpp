@@ -1,7 +1,9 @@
-// The handlers that write the layout out: the parts list as CSV.
+// The handlers that write the layout out: the parts list as CSV, the XTrackCAD layout.
 #include "shell/Exports.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "config/Catalogues.h"
 #include "config/Textes.h"
@@ -53,9 +55,13 @@ TEST_F(Exports, InventaireEnCSV) {
 }
 
 TEST_F(Exports, XTrackCAD) {
-  Reseau.Nom_Reseau = "/maison/Ligne.res";
+  Reseau.Nom_Reseau = (dossier.chemin() / "Ligne.res").string();
   ui.fichiers = {(dossier.chemin() / "ligne").string()};
   Exporte_XTrackCAD_Click();
+  // The dialog opens in the layout's folder on its name.
+  ASSERT_EQ(ui.demandes.size(), 1u);
+  EXPECT_EQ(ui.demandes[0].Nom_Initial, "Ligne.xtc");
+  EXPECT_EQ(std::filesystem::path(ui.demandes[0].Dossier), dossier.chemin());
   const std::string t = dossier.lit("ligne.xtc");
   EXPECT_EQ(t.rfind("#XTrackCAD", 0), 0u);
   EXPECT_NE(t.find("\nTITLE1 Ligne\n"), std::string::npos) << t;
