@@ -22,9 +22,9 @@ void compte(std::vector<Type>& types, const std::vector<Element>& elements, int1
   }
 }
 
-std::string Texte_Hors_Catalogue() { return "not in the catalogue"; }
-
 }  // namespace
+
+std::string Texte_Hors_Catalogue() { return "not in the catalogue"; }
 
 Lignes_Inventaire Compte_Inventaire() {
   Lignes_Inventaire r;

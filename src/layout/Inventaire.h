@@ -19,3 +19,6 @@ struct Lignes_Inventaire {
 // the element editor's two choices, and the size line from the bounds of the last
 // placement pass, 80 mm of margin all round.
 Lignes_Inventaire Compte_Inventaire();
+
+// The label of a piece the catalogue lacks, in its line.
+std::string Texte_Hors_Catalogue();

@@ -2,6 +2,7 @@
 
 #include "config/Catalogues.h"
 #include "layout/Inventaire.h"
+#include "layout/Reseau.h"
 #include "track/Catalogue_Voies.h"
 
 std::string Champ_CSV(const std::string& champ) {
@@ -20,6 +21,9 @@ std::string Inventaire_CSV() {
   const auto& voies = Rails.Catalogue_Voies;
   for (size_t t = 1; t < voies.size(); ++t)
     if (voies[t].Compte > 0) ligne(voies[t].Reference, voies[t].Libelle, voies[t].Compte, "track");
+  // Pieces the catalogue lacks follow the track, as in the window.
+  for (const auto& [reference, nombre] : References_Inconnues(Reseau))
+    ligne(reference, Texte_Hors_Catalogue(), nombre, "track");
   const auto& decors = Catalogues.Catalogue_Decors;
   for (size_t t = 1; t < decors.size(); ++t)
     if (decors[t].Nombre > 0) ligne(decors[t].Code, decors[t].Nom, decors[t].Nombre, "decor");

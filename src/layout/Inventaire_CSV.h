@@ -6,7 +6,8 @@
 //   GARE,Gare,1,decor
 //
 // The header is that line; the track pieces come first in catalogue order (kind
-// "track"), then the decors (kind "decor"). A field holding a comma, a double quote or a
+// "track"), then the pieces the catalogue lacks (labelled so, kind "track"), then the
+// decors (kind "decor"). A field holding a comma, a double quote or a
 // line end is written between double quotes, its quotes doubled; rows end in CR LF.
 #pragma once
 

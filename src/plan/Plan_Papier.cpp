@@ -93,8 +93,11 @@ std::vector<Bout_Marque> bouts_marques() {
     for (int k = 0; k < 4; ++k) {
       if (!Bout_Existe(t, k)) continue;
       const bool heurtoir = t.Heurtoir[static_cast<size_t>(k)] != 0;
-      const bool libre =
-          !heurtoir && t.Bout_Interne[static_cast<size_t>(k)] == 0 && v.Lien[static_cast<size_t>(k)] == 0;
+      // An end linked to a slot the catalogue left empty has nothing beside it either.
+      const int16_t lien = v.Lien[static_cast<size_t>(k)];
+      const bool libre = !heurtoir && t.Bout_Interne[static_cast<size_t>(k)] == 0 &&
+                         (lien <= 0 || static_cast<size_t>(lien) >= voies.size() ||
+                          voies[static_cast<size_t>(lien)].Modele == 0);
       if (!heurtoir && !libre) continue;
       const Vecteur p = Position_Bout(int16_t(i), int16_t(k));
       r.push_back(

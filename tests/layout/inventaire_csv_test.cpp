@@ -93,6 +93,11 @@ struct Inventaire_CSV_Test : Etat_Neuf, ::testing::Test {
 TEST_F(Inventaire_CSV_Test, AllerRetour) {
   for (int16_t t : {2, 1, 2, 0, 3, 2, 9}) Pose(t);
   for (int16_t t : {2, 0, 2, 1}) Decor(t);
+  // Two slots name a piece the catalogue lacks.
+  for (int i = 0; i < 2; ++i) {
+    Pose(0);
+    Reseau.Voies_Inconnues[int16_t(Reseau.Reseau_Voies.size() - 1)] = "X99";
+  }
   const std::string csv = Inventaire_CSV();
   EXPECT_EQ(csv.substr(0, csv.find("\r\n")), "reference,label,count,kind");
   const std::vector<Rangee> attendu{
@@ -100,6 +105,7 @@ TEST_F(Inventaire_CSV_Test, AllerRetour) {
       {"D188", "Droite 188,3 mm", "1", "track"},
       {"C437", "Courbe \"R437,5\" 30°", "3", "track"},
       {"D64", "deux\r\nlignes", "1", "track"},
+      {"X99", "not in the catalogue", "2", "track"},
       {"GARE", "Gare", "1", "decor"},
       {"EGLISE", "Église, \"Saint-Jean\"", "2", "decor"},
   };
