@@ -46,8 +46,9 @@ struct Etat_Scene {
   std::vector<std::shared_ptr<Frame>> Frames_Vehicules;
   // Per entry of Composition_Train from 1 (entry 0 stays empty).
   std::vector<std::array<std::shared_ptr<Frame>, Frames_Par_Wagon>> Frames_Wagons;
-  // The three selection markers of editing mode, hung by the view.
-  std::array<std::shared_ptr<Frame>, 3> Frames_Selection;
+  // The markers of editing mode, hung by the view: the ends under the mouse and held,
+  // the highlight of what the mouse points at, and the origin piece's.
+  std::array<std::shared_ptr<Frame>, 4> Frames_Selection;
   // The rows of both element-choice lists, row 0 the scene's centre.
   std::vector<Choix_Element> Liste_Elements;
   // The mode the meshes were attached for; -1 while detached.

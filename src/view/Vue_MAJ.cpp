@@ -159,6 +159,22 @@ std::shared_ptr<MeshBuilder> Surbrillance(const Boite& B, float y, uint32_t coul
   return m;
 }
 
+// The origin piece, where placement starts and the train stands, shown in orange
+// while editing.
+void Marque_Origine(Extras& x) {
+  const int16_t o = Reseau.Voie_Origine;
+  const auto& marque = Scene.Frames_Selection[3];
+  if (!marque || !Dans(Scene.Frames_Voies, o) || !Dans(Reseau.Reseau_Voies, o)) return;
+  const ElementVoie& v = Reseau.Reseau_Voies[size_t(o)];
+  const auto& piece = Scene.Frames_Voies[size_t(o)][Frame_Voie_Mesh];
+  const auto& mesh = v.Modele != 0 ? Modele_Voie(v.Modele).Mesh_Voie[0] : nullptr;
+  if (!piece || !mesh) return;
+  x.Ajoute_Visuel(*marque, Surbrillance(mesh->GetBox(), 0.015f, 0x80FF8C00));
+  x.Ajoute_Enfant(*piece, marque);
+  marque->SetPosition(piece.get(), 0, 0, 0);
+  marque->SetOrientation(piece.get(), Devant, Haut);
+}
+
 // The end markers and the highlight while editing.
 void Hange_Extras_Edition(Extras& x) {
   const auto& marques = Scene.Frames_Selection;
@@ -192,11 +208,13 @@ void Hange_Extras_Edition(Extras& x) {
       lueur = Surbrillance(B, B.max.y, 0x8000FF00);
     }
   }
-  if (!parent || !lueur || !marques[2]) return;
-  x.Ajoute_Visuel(*marques[2], lueur);
-  x.Ajoute_Enfant(*parent, marques[2]);
-  marques[2]->SetPosition(parent, 0, 0, 0);
-  marques[2]->SetOrientation(parent, Devant, Haut);
+  if (parent && lueur && marques[2]) {
+    x.Ajoute_Visuel(*marques[2], lueur);
+    x.Ajoute_Enfant(*parent, marques[2]);
+    marques[2]->SetPosition(parent, 0, 0, 0);
+    marques[2]->SetOrientation(parent, Devant, Haut);
+  }
+  Marque_Origine(x);
 }
 
 }  // namespace

@@ -214,14 +214,25 @@ TEST_F(Vue_MAJ_Test, LesMarquesDeLEditionPourUneImageSeulement) {
     const Boite b = m[2]->GetVisuals()[0]->GetBox();
     EXPECT_VECTEUR(b.min, 0, 0.02f, 0);
     EXPECT_VECTEUR(b.max, 3, 0.02f, 3);
+    // The origin piece's mark, under the highlight.
+    ASSERT_TRUE(Enfant_De(*piece, m[3]));
+    ASSERT_EQ(m[3]->GetVisuals().size(), 1u);
+    EXPECT_VECTEUR(m[3]->GetVisuals()[0]->GetBox().min, 0, 0.015f, 0);
   };
   Vue_MAJ();
   EXPECT_EQ(images, 1);
   EXPECT_TRUE(piece->GetChildren().empty());
-  for (size_t s = 0; s < 3; ++s) EXPECT_TRUE(m[s]->GetVisuals().empty()) << s;
+  for (size_t s = 0; s < 4; ++s) EXPECT_TRUE(m[s]->GetVisuals().empty()) << s;
 
-  // Nothing under the mouse and no end held: nothing hung.
+  // Nothing under the mouse and no end held: the origin's mark alone.
   Souris = Etat_Selection{};
+  fabrique.pendant = [&](const Frame&) {
+    ASSERT_EQ(piece->GetChildren().size(), 1u);
+    EXPECT_TRUE(Enfant_De(*piece, m[3]));
+  };
+  Vue_MAJ();
+  // Once the origin's slot holds no piece, no mark.
+  Reseau.Reseau_Voies[1].Modele = 0;
   fabrique.pendant = [&](const Frame&) { EXPECT_TRUE(piece->GetChildren().empty()); };
   Vue_MAJ();
 }
