@@ -20,7 +20,8 @@ void Vide_Reseau() {
 
 std::vector<std::pair<std::string, int>> References_Inconnues(const Etat_Reseau& r) {
   std::vector<std::pair<std::string, int>> liste;
-  for (const auto& [slot, reference] : r.Voies_Inconnues) {
+  for (const auto& inconnue : r.Voies_Inconnues) {
+    const std::string& reference = inconnue.second;
     auto it = std::find_if(liste.begin(), liste.end(), [&](const auto& e) { return e.first == reference; });
     if (it == liste.end())
       liste.emplace_back(reference, 1);
