@@ -17,6 +17,17 @@ namespace {
 
 fs::path g_dossier;
 
+// Where the working folder goes: a file system in memory where there is one. Each
+// input is written as a file and some readers write theirs back; on a disk file system
+// replacing a file waits for its data to reach the disk, which costs more than the
+// reading itself.
+fs::path Dossier_Temporaire() {
+  std::error_code ec;
+  const fs::path memoire = "/dev/shm";
+  if (fs::is_directory(memoire, ec) && access(memoire.c_str(), W_OK | X_OK) == 0) return memoire;
+  return fs::temp_directory_path();
+}
+
 void Nettoie() {
   std::error_code ec;
   fs::current_path(fs::temp_directory_path(ec), ec);
@@ -47,7 +58,7 @@ void Prepare_Banc(std::initializer_list<const char*> propres) {
   const fs::path livre = fs::path(VORBEL_RUN_DIR) / "Vorbel";
   if (!fs::is_directory(livre))
     Echec_Banc("the data folder " + livre.string() + " is missing (build vorbel_data)");
-  std::string modele = (fs::temp_directory_path() / "vorbel-fuzz-XXXXXX").string();
+  std::string modele = (Dossier_Temporaire() / "vorbel-fuzz-XXXXXX").string();
   if (!mkdtemp(modele.data())) Echec_Banc("cannot make a temporary folder");
   g_dossier = modele;
   std::atexit(Nettoie);

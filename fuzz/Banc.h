@@ -18,10 +18,11 @@
 
 #include "base/Interface.h"
 
-// Makes a fresh temporary folder the working directory, with a data folder Vorbel/
-// whose entries are links to the shipped data folder's, except those named in
-// `propres` (paths inside Vorbel/, written by the harness itself). Vorbel/Essai/ is
-// an empty folder of the harness's own. The folder is removed at exit.
+// Makes a fresh temporary folder the working directory (in /dev/shm, in memory, where
+// the system has it), with a data folder Vorbel/ whose entries are links to the
+// shipped data folder's, except those named in `propres` (paths inside Vorbel/,
+// written by the harness itself). Vorbel/Essai/ is an empty folder of the harness's
+// own. The folder is removed at exit.
 void Prepare_Banc(std::initializer_list<const char*> propres = {});
 
 // Writes the input as Vorbel/<relatif> of the working folder and returns the name
