@@ -1,21 +1,24 @@
 #include "Objets_Banc.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <map>
 
 #include "Banc.h"
+#include "base/Texte_Fichier.h"
 #include "engine/Moteur.h"
 #include "engine/Objet_Wall.h"
 
 namespace {
 
 std::map<std::string, std::shared_ptr<MeshBuilder>> objets;
+std::shared_ptr<MeshBuilder> absent;  // what the loader gives for a missing file
 
-std::string Cle(std::string nom) {
-  std::transform(nom.begin(), nom.end(), nom.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  return nom;
+// The file a name leads to, however it is written (letter case, "..", links); empty
+// for a name that leads to no file.
+std::string Cle(const std::string& nom) {
+  std::error_code ec;
+  const std::filesystem::path p = std::filesystem::canonical(Chemin_Natif(nom), ec);
+  return ec ? std::string() : p.string();
 }
 
 }  // namespace
@@ -30,10 +33,15 @@ void Charge_Objets_Banc() {
     if (!erreur.empty()) Echec_Banc("a shipped object does not load: " + erreur);
   }
   if (objets.empty()) Echec_Banc("no object in Vorbel/Textures");
+  std::string erreur;
+  absent = Charge_Objet(".\\Vorbel\\Textures\\Absent.wall", erreur);
+  if (erreur.empty() || absent->GetFaceCount() != 0) Echec_Banc("a missing object loads");
 }
 
 std::shared_ptr<MeshBuilder> Objet_Banc(const std::string& fichier) {
-  if (auto i = objets.find(Cle(fichier)); i != objets.end()) return i->second;
+  const std::string cle = Cle(fichier);
+  if (cle.empty()) return absent;
+  if (auto i = objets.find(cle); i != objets.end()) return i->second;
   std::string erreur;
   auto mesh = Charge_Objet(fichier, erreur);
   Verifie_Maillage(*mesh);

@@ -11,7 +11,8 @@
 
 // Loads every object of the data folder; call once, after Prepare_Banc.
 void Charge_Objets_Banc();
-// The object a catalogue names (".\Vorbel\Textures\Roue2.wall", any letter case): the
-// one loaded once, or for another name the object loader's result (an empty builder
-// when it cannot be loaded).
+// The object a catalogue names (".\Vorbel\Textures\Roue2.wall", written any way that
+// leads to the same file): the one loaded once; for a name that leads to no file, the
+// empty builder the loader gives for a missing file (made once); for another file,
+// the object loader's result (an empty builder when it cannot be loaded).
 std::shared_ptr<MeshBuilder> Objet_Banc(const std::string& fichier);
