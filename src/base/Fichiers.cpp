@@ -7,6 +7,7 @@
 
 #include "base/Etat.h"
 #include "base/Interface.h"
+#include "base/Messages.h"
 #include "base/Regles.h"
 
 namespace fs = std::filesystem;
@@ -22,8 +23,8 @@ int16_t Fichier_Existe(const std::string& chemin) {
 void Ouvre_Fichier(const std::string& chemin, Lecteur_Texte& lecteur) {
   for (;;) {
     while (!Est_Vrai(Fichier_Existe(chemin))) {
-      Reponse r = UI().Message("This file " + chemin + "\rdoesn't exist...", Boutons::Reessayer_Annuler,
-                               Icone::Question, "Vorbel");
+      Reponse r = UI().Message(Message_Texte(Texte_Message::Fichier_Absent, {chemin}),
+                               Boutons::Reessayer_Annuler, Icone::Question, "Vorbel");
       if (r != Reponse::Reessayer) UI().Termine();
     }
     if (lecteur.Ouvre(Chemin_Natif(chemin))) return;
@@ -47,7 +48,8 @@ std::string Choisit_Fichier(const std::string& titre, const std::string& nom_ini
   Demande_Fichier d;
   d.Titre = titre;
   d.Nom_Initial = nom_initial;
-  d.Filtre = (description.empty() ? std::string("All files (") : description + " (") + motif + ")|" + motif;
+  d.Filtre = (description.empty() ? Message_Texte(Texte_Message::Tous_Fichiers) : description) + " (" +
+             motif + ")|" + motif;
   d.Mode = mode;
   d.Dossier = courant.string();
   // A name with a folder part opens the dialog in that folder, on the file's own name.

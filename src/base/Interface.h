@@ -70,6 +70,10 @@ class Interface_Fenetres {
   // The mouse pointer shown over a control.
   virtual void Pointeur(const std::string& controle, Forme_Pointeur forme) { (void)controle, (void)forme; }
 
+  // The language of the windowing system's own dialogs (printing, files), by its code
+  // ("de"); empty for the system's own choice.
+  virtual void Langue_Systeme(const std::string& code) { (void)code; }
+
   // Opens a window by its name ("Driver", "Lancement", "Parametres", "frmAbout", "Vue");
   // a modal one returns only once it is closed again.
   virtual void Montre_Fenetre(const std::string& fenetre, bool modal) { (void)fenetre, (void)modal; }

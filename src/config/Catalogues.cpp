@@ -2,6 +2,7 @@
 
 #include "base/Fichiers.h"
 #include "base/Interface.h"
+#include "base/Messages.h"
 #include "base/Remise_A_Zero.h"
 
 Etat_Catalogues Catalogues;
@@ -55,8 +56,8 @@ bool Lit_Decors(Lecteur_Texte& l, std::vector<ModeleDecor>& decors) {
 
 namespace {
 
-Avis Avis_Catalogue(const char* quoi, const std::string& fichier, const Lecteur_Texte& l) {
-  return {std::string("The ") + quoi + " catalogue " + fichier + " is damaged:\r" + l.Message_Erreur()};
+Avis Avis_Catalogue(Texte_Message quoi, const std::string& fichier, const Lecteur_Texte& l) {
+  return {Message_Texte(quoi, {fichier, l.Message_Erreur()})};
 }
 
 }  // namespace
@@ -65,7 +66,7 @@ std::vector<ModeleWagon> Lit_Fichier_Wagons(Avis& avis) {
   Lecteur_Texte l;
   Ouvre_Fichier(Fichier_Wagons, l);
   std::vector<ModeleWagon> wagons;
-  if (!Lit_Wagons(l, wagons)) avis = Avis_Catalogue("wagon", Fichier_Wagons, l);
+  if (!Lit_Wagons(l, wagons)) avis = Avis_Catalogue(Texte_Message::Catalogue_Wagons_Abime, Fichier_Wagons, l);
   return wagons;
 }
 
@@ -73,7 +74,7 @@ std::vector<ModeleDecor> Lit_Fichier_Decors(Avis& avis) {
   Lecteur_Texte l;
   Ouvre_Fichier(Fichier_Decors, l);
   std::vector<ModeleDecor> decors;
-  if (!Lit_Decors(l, decors)) avis = Avis_Catalogue("decor", Fichier_Decors, l);
+  if (!Lit_Decors(l, decors)) avis = Avis_Catalogue(Texte_Message::Catalogue_Decors_Abime, Fichier_Decors, l);
   return decors;
 }
 

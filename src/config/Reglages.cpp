@@ -4,6 +4,7 @@
 #include "base/Fichiers.h"
 #include "base/Fichiers_Recents.h"
 #include "base/Interface.h"
+#include "base/Messages.h"
 
 void Charge_Ini() {
   Lecteur_Texte f;
@@ -21,6 +22,6 @@ Avis Sauve_Ini() {
   e.Ligne(Est_Vrai(App.Pas_Texture_Dynamique) ? "1" : "0");
   for (const auto& slot : App.Fichiers_Recents) e.Ligne(slot);
   std::string err = Ecrit_Fichier_Sur(Chemin_Natif(Fichier_Ini), e.Octets());
-  if (!err.empty()) return {"The settings could not be saved.\r" + err};
+  if (!err.empty()) return {Message_Texte(Texte_Message::Reglages_Non_Enregistres, {err})};
   return {};
 }

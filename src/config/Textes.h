@@ -18,6 +18,14 @@ struct Etat_Textes {
   int16_t Index_Commandes = 0;  // the editing commands' names as undo steps
   int16_t Index_Import = 0;     // the import of track makers' libraries
   int16_t Index_Plan = 0;       // the plan's printing and the exports
+  int16_t Index_Fenetres = 0;   // window texts the sections above do not hold
+  int16_t Index_Messages = 0;   // the libraries' messages and standard buttons
+  // Every section of the file in file order, with its texts: Debut to Fin - 1.
+  struct Section_Lue {
+    std::string Nom;
+    int16_t Debut = 0, Fin = 0;
+  };
+  std::vector<Section_Lue> Sections;
 };
 
 extern Etat_Textes Langue;
@@ -25,7 +33,28 @@ extern Etat_Textes Langue;
 // Text n of the table; a number outside the table gives the empty text.
 const std::string& Textes(int n);
 
-// Loads a language file into Langue. The shell applies the main window's captions
+// The number of texts the loaded language's section holds, 0 when the file lacks it
+// (a name that occurs twice: the later section, as for the indexes above).
+int Nombre_Textes_Section(const std::string& nom);
+
+// The texts of the windows that the other sections do not hold, by their place in the
+// section FENETRES.
+enum Texte_De_Fenetre {
+  Fenetre_Fil_De_Fer,      // the Edit menu's wireframe entry
+  Fenetre_Choix_Element,   // the camera element lists of the tool bar, while empty
+  Fenetre_Slogan,          // the splash's second maker line
+  Fenetre_Version,         // the splash's and the About box's version line, before the number
+  Fenetre_OK,              // the About box's button, and the printer setup's
+  Fenetre_Filtre_Reseaux,  // the file dialogs' name of layout files
+  Fenetre_Filtre_Images,   // and of pictures
+  Fenetre_Code_Langue,     // the language's code ("de"), for the system's own dialogs
+  Fenetre_Nombre
+};
+// Text k of the window texts, or `defaut` when the language has none.
+std::string Texte_Fenetre(Texte_De_Fenetre k, const char* defaut);
+
+// Loads a language file into Langue and hands its section MESSAGES to the libraries'
+// messages (base/Messages.h). The shell applies the main window's captions
 // (Legendes_Langue, shell/Dialogue_Driver.h).
 void Charge_Langue(const std::string& fichier);
 
@@ -44,4 +73,4 @@ struct Section_Langue {
   int16_t Etat_Textes::*Index;
   int Nombre;
 };
-extern const Section_Langue Sections_Langue[10];
+extern const Section_Langue Sections_Langue[12];

@@ -6,6 +6,7 @@
 #include "base/Fichiers.h"
 #include "base/Fichiers_Recents.h"
 #include "base/Interface.h"
+#include "base/Messages.h"
 #include "base/Regles.h"
 #include "base/Remise_A_Zero.h"
 #include "config/Textes.h"
@@ -41,11 +42,8 @@ void signale_inconnues() {
     total += nombre;
     noms += "\r" + reference + " (" + std::to_string(nombre) + ")";
   }
-  UI().Message(std::to_string(total) +
-                   " pieces of this layout are not in the track catalogue; they are left out "
-                   "of the layout and kept in its file:" +
-                   noms,
-               Boutons::OK, Icone::Avertissement, "Vorbel");
+  UI().Message(Message_Texte(Texte_Message::Pieces_Inconnues, {std::to_string(total), noms}), Boutons::OK,
+               Icone::Avertissement, "Vorbel");
 }
 
 }  // namespace
@@ -62,15 +60,15 @@ void Cadre_Plan_Reseau() {
 bool Reseau_Charge(const std::string& chemin) {
   // A missing file may be put in place and retried; giving up leaves the open layout.
   while (!Est_Vrai(Fichier_Existe(chemin))) {
-    Reponse r = UI().Message("This file " + chemin + "\rdoesn't exist...", Boutons::Reessayer_Annuler,
-                             Icone::Question, "Vorbel");
+    Reponse r = UI().Message(Message_Texte(Texte_Message::Fichier_Absent, {chemin}),
+                             Boutons::Reessayer_Annuler, Icone::Question, "Vorbel");
     if (r != Reponse::Reessayer) return false;
   }
   Lecteur_Texte l;
   Etat_Reseau nouveau;
   if (!l.Ouvre(Chemin_Natif(chemin))) l.Signale("the file cannot be read");
   if (l.Erreur() || !Lit_Reseau(l, nouveau)) {
-    UI().Message("The layout " + chemin + " cannot be loaded:\r" + l.Message_Erreur(), Boutons::OK,
+    UI().Message(Message_Texte(Texte_Message::Reseau_Illisible, {chemin, l.Message_Erreur()}), Boutons::OK,
                  Icone::Critique, "Vorbel");
     return false;
   }
@@ -117,7 +115,8 @@ void MENU_Charger() {
     const std::string dossier_dernier = Chemin_Natif(Menu_Fichier.Dernier_Reseau).parent_path().string();
     if (!dossier_dernier.empty()) initial = dossier_dernier + "/";
   }
-  std::string nom = Choisit_Fichier(Textes(Langue.Index_Principale + 4), initial, "*.res", "", 0, dossier);
+  std::string nom = Choisit_Fichier(Textes(Langue.Index_Principale + 4), initial, "*.res",
+                                    Texte_Fenetre(Fenetre_Filtre_Reseaux, ""), 0, dossier);
   if (nom.empty()) return;
   MAJ_NomFichier(nom);
   Efface_Selection();
@@ -126,15 +125,15 @@ void MENU_Charger() {
 
 bool MENU_Enregistrer() {
   std::string dossier;
-  std::string nom =
-      Choisit_Fichier(Textes(Langue.Index_Principale + 5), Reseau.Nom_Reseau, "*.res", "", 1, dossier);
+  std::string nom = Choisit_Fichier(Textes(Langue.Index_Principale + 5), Reseau.Nom_Reseau, "*.res",
+                                    Texte_Fenetre(Fenetre_Filtre_Reseaux, ""), 1, dossier);
   if (nom.empty()) return false;
   // Written beside the target and renamed over it only once complete; a failed save
   // leaves the previous file, the layout's name and the recent list as they were.
   std::string erreur = Ecrit_Fichier_Sur(Chemin_Natif(nom), Texte_Reseau(Reseau));
   if (!erreur.empty()) {
-    UI().Message("The layout could not be saved to " + nom + ":\r" + erreur, Boutons::OK, Icone::Critique,
-                 "Vorbel");
+    UI().Message(Message_Texte(Texte_Message::Reseau_Non_Enregistre, {nom, erreur}), Boutons::OK,
+                 Icone::Critique, "Vorbel");
     return false;
   }
   MAJ_NomFichier(nom);
@@ -150,8 +149,8 @@ void MENU_NomFichier(int index) {
   const std::string nom = App.Fichiers_Recents[static_cast<size_t>(index)];
   // A file that is gone is said once and leaves the list.
   if (!Est_Vrai(Fichier_Existe(nom))) {
-    UI().Message("This file " + nom + "\rdoesn't exist any more; it is taken off the list of recent files.",
-                 Boutons::OK, Icone::Avertissement, "Vorbel");
+    UI().Message(Message_Texte(Texte_Message::Fichier_Recent_Absent, {nom}), Boutons::OK,
+                 Icone::Avertissement, "Vorbel");
     Retire_NomFichier(index);
     return;
   }

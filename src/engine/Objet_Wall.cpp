@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "base/Messages.h"
 #include "engine/ClassDirectX.h"
 
 std::shared_ptr<Texture> Charge_Texture_Wall(ClassDirectX& dx, const TextureWall& t) {
@@ -128,6 +129,6 @@ std::shared_ptr<MeshBuilder> Charge_Objet(const std::string& nom, std::string& e
   } catch (const std::exception& e) {
     probleme = e.what();
   }
-  erreur = "The object file " + nom + " cannot be loaded: " + probleme + ".";
+  erreur = Message_Texte(Texte_Message::Objet_Illisible, {nom, probleme});
   return dx.dxD3Drm->CreateMeshBuilder();
 }

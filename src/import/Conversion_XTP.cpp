@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 
+#include "base/Messages.h"
 #include "base/Texte_Fichier.h"
 #include "track/Catalogue_Voies.h"
 
@@ -146,18 +147,19 @@ Conversion_XTP Convertit_Piece_XTP(const Piece_XTP& piece) {
   Conversion_XTP c;
   c.Type.Reference = piece.Reference;
   c.Type.Libelle = Propre(piece.Description);
-  auto saute = [&](const std::string& raison) {
+  auto saute = [&](Texte_Message raison) {
     c.Convertie = false;
-    c.Raison = raison;
+    c.Raison = Message_Texte(raison);
     return c;
   };
   const std::string nom = piece.Fabricant + " " + piece.Description;
-  if (piece.Ajustable) return saute("adjustable");
-  if (Contient(nom, {"turntable", "drehscheibe", "plaque tournante"})) return saute("turntable");
+  if (piece.Ajustable) return saute(Texte_Message::Motif_Ajustable);
+  if (Contient(nom, {"turntable", "drehscheibe", "plaque tournante"}))
+    return saute(Texte_Message::Motif_Plaque_Tournante);
   if (Contient(nom, {"transfer table", "traverser", "schiebeb", "sector plate"}))
-    return saute("transfer table");
-  if (piece.Bouts.empty()) return saute("no end");
-  if (piece.Bouts.size() > 4) return saute("more than four ends");
+    return saute(Texte_Message::Motif_Pont_Transbordeur);
+  if (piece.Bouts.empty()) return saute(Texte_Message::Motif_Sans_Bout);
+  if (piece.Bouts.size() > 4) return saute(Texte_Message::Motif_Plus_De_Quatre_Bouts);
 
   std::vector<Bout> bouts;
   for (const auto& b : piece.Bouts) bouts.push_back({Du_Fichier(b.X, b.Y), Cap_Du_Fichier(b.Angle)});
@@ -204,7 +206,7 @@ Conversion_XTP Convertit_Piece_XTP(const Piece_XTP& piece) {
         for (int e : heurtoirs)
           if (Distance(bouts[static_cast<size_t>(e)].P, loin) <= Prise_Bout) h = e;
         if (h < 0) {
-          if (bouts.size() == 4) return saute("more than four ends");
+          if (bouts.size() == 4) return saute(Texte_Message::Motif_Plus_De_Quatre_Bouts);
           h = static_cast<int>(bouts.size());
           // The buffer stop's track runs straight on from the piece's end, as far as
           // the drawing goes.
@@ -212,7 +214,7 @@ Conversion_XTP Convertit_Piece_XTP(const Piece_XTP& piece) {
           const double cap = Normalise(bouts[0].Cap + 180);
           const Point u = Tourne({1, 0}, cap);
           const double longueur = (loin.X - o.X) * u.X + (loin.Z - o.Z) * u.Z;
-          if (!(longueur > 0)) return saute("no route");
+          if (!(longueur > 0)) return saute(Texte_Message::Motif_Sans_Itineraire);
           bouts.push_back({{o.X + longueur * u.X, o.Z + longueur * u.Z}, cap});
           heurtoirs.push_back(h);
         }
@@ -228,7 +230,7 @@ Conversion_XTP Convertit_Piece_XTP(const Piece_XTP& piece) {
       if (std::find(l->Positions.begin(), l->Positions.end(), int(k) + 1) == l->Positions.end())
         l->Positions.push_back(static_cast<int>(k) + 1);
     }
-  if (liaisons.empty()) return saute("no route");
+  if (liaisons.empty()) return saute(Texte_Message::Motif_Sans_Itineraire);
   // End 0 at the origin, its routes leaving with heading 0.
   {
     const Point o = bouts[0].P;
@@ -262,7 +264,7 @@ Conversion_XTP Convertit_Piece_XTP(const Piece_XTP& piece) {
     double ecart = 0;
     auto f = Ajuste(bouts[static_cast<size_t>(l.A)], bouts[static_cast<size_t>(l.B)], ecart);
     // Every pair of ends that no turn in one direction joins needs an S.
-    if (!f) return saute("reverse curve");
+    if (!f) return saute(Texte_Message::Motif_Contre_Courbe);
     int position = l.Positions.size() < positions.size() ? numeros[l.Positions.front()] : 0;
     if (f->Droite > 0 && f->Rayon != 0) {
       // The inner end between the two parts.
@@ -296,8 +298,8 @@ Conversion_XTP Convertit_Piece_XTP(const Piece_XTP& piece) {
       troncons.push_back({l.A, l.B, *f, position});
     }
   }
-  if (bouts.size() > 4) return saute("more than four ends");
-  if (troncons.size() > 4) return saute("more than four routes");
+  if (bouts.size() > 4) return saute(Texte_Message::Motif_Plus_De_Quatre_Bouts);
+  if (troncons.size() > 4) return saute(Texte_Message::Motif_Plus_De_Quatre_Itineraires);
 
   // Number the ends from end 0 along the routes; a track that end 0 does not reach
   // starts at a given end.
@@ -321,7 +323,7 @@ Conversion_XTP Convertit_Piece_XTP(const Piece_XTP& piece) {
     }
   }
   for (size_t e = 0; e < n; ++e)
-    if (numero[e] < 0) return saute("no route");
+    if (numero[e] < 0) return saute(Texte_Message::Motif_Sans_Itineraire);
 
   Type_Ecrit& t = c.Type;
   for (size_t e = 0; e < n; ++e) {
@@ -376,7 +378,7 @@ Conversion_XTP Convertit_Piece_XTP(const Piece_XTP& piece) {
   Lecteur_Texte lecteur;
   lecteur.Depuis_Texte(Texte_Catalogue({t}));
   std::vector<ModeleVoie> types;
-  if (!Lit_Rail(lecteur, types) || types.size() != 2) return saute("no fit within 0.1 mm");
+  if (!Lit_Rail(lecteur, types) || types.size() != 2) return saute(Texte_Message::Motif_Sans_Ajustement);
   const ModeleVoie& m = types[1];
   for (size_t k = 0; k < n; ++k) {
     const int e = static_cast<int>(k);
@@ -388,11 +390,11 @@ Conversion_XTP Convertit_Piece_XTP(const Piece_XTP& piece) {
       const double a = Ecart_Cap(m.Bout_Cap[k], c.Bouts[k][2]);
       c.Ecart_Degres = std::isnan(a) ? HUGE_VAL : std::max(c.Ecart_Degres, a);
     }
-    if (k > 0 && !Bout_Existe(m, e)) return saute("an end lies on end 0");
+    if (k > 0 && !Bout_Existe(m, e)) return saute(Texte_Message::Motif_Bout_Sur_Bout_0);
   }
   if (c.Ecart_mm > Ecart_Max_Bout_mm || c.Ecart_Degres > Ecart_Max_Cap_Degres) {
     auto ecart = c.Ecart_mm;
-    c = saute("no fit within 0.1 mm");
+    c = saute(Texte_Message::Motif_Sans_Ajustement);
     c.Ecart_mm = ecart;
     return c;
   }

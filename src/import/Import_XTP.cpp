@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "base/Messages.h"
 #include "import/Conversion_XTP.h"
 #include "import/Parametres_XTP.h"
 
@@ -40,9 +41,9 @@ Import_XTP Importe_XTP(const std::vector<std::string>& fichiers, const std::stri
         std::string ref = i.Reference;
         for (int n = 2; pris.count(ref); ++n) ref = i.Reference + "-" + std::to_string(n);
         if (ref != i.Reference)
-          i.Raison = "part number " + i.Reference + " is used twice: written as " + ref;
+          i.Raison = Message_Texte(Texte_Message::Import_Doublon, {i.Reference, ref});
         else if (ref != p.Reference)
-          i.Raison = "written as " + ref;
+          i.Raison = Message_Texte(Texte_Message::Import_Reecrite, {ref});
         i.Reference = ref;
         pris.insert(ref);
         c.Type.Reference = ref;
@@ -57,12 +58,15 @@ Import_XTP Importe_XTP(const std::vector<std::string>& fichiers, const std::stri
 }
 
 std::string Ligne_Rapport(const Piece_Importee& p) {
-  if (!p.Convertie) return p.Reference + "  skipped  " + p.Raison;
+  if (!p.Convertie)
+    return p.Reference + "  " + Message_Texte(Texte_Message::Import_Ecartee) + "  " + p.Raison;
   char mm[32];
   std::snprintf(mm, sizeof mm, "%.2f mm", p.Ecart_mm);
-  return p.Reference + "  converted  " + mm + (p.Raison.empty() ? "" : "  (" + p.Raison + ")");
+  return p.Reference + "  " + Message_Texte(Texte_Message::Import_Convertie) + "  " + mm +
+         (p.Raison.empty() ? "" : "  (" + p.Raison + ")");
 }
 
 std::string Resume_Rapport(const Import_XTP& r) {
-  return std::to_string(r.Convertis()) + " of " + std::to_string(r.Pieces.size()) + " pieces converted";
+  return Message_Texte(Texte_Message::Import_Resume,
+                       {std::to_string(r.Convertis()), std::to_string(r.Pieces.size())});
 }

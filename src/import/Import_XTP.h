@@ -25,7 +25,8 @@ struct Import_XTP {
 inline constexpr const char* Echelle_Vorbel = "HO";
 
 // The report's line of one piece: "24611  converted  0.02 mm" (with what became of a
-// part number used twice, in parentheses) or "74861  skipped  turntable".
+// part number used twice, in parentheses) or "74861  skipped  turntable". Its words
+// and the reasons are the loaded language's (base/Messages.h), English without one.
 std::string Ligne_Rapport(const Piece_Importee& p);
 // "44 of 45 pieces converted".
 std::string Resume_Rapport(const Import_XTP& r);

@@ -1,5 +1,6 @@
 #include "layout/Inventaire.h"
 
+#include "base/Messages.h"
 #include "base/Regles.h"
 #include "config/Catalogues.h"
 #include "config/Textes.h"
@@ -24,7 +25,7 @@ void compte(std::vector<Type>& types, const std::vector<Element>& elements, int1
 
 }  // namespace
 
-std::string Texte_Hors_Catalogue() { return "not in the catalogue"; }
+std::string Texte_Hors_Catalogue() { return Message_Texte(Texte_Message::Hors_Catalogue); }
 
 Lignes_Inventaire Compte_Inventaire() {
   Lignes_Inventaire r;

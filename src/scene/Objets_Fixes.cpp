@@ -4,6 +4,7 @@
 
 #include "base/Etat.h"
 #include "base/Interface.h"
+#include "base/Messages.h"
 #include "base/Remise_A_Zero.h"
 #include "engine/ClassDirectX.h"
 #include "engine/Erreur_Moteur.h"
@@ -50,7 +51,7 @@ void Charge_Objets_Fixes() {
   try {
     o.Texture_Verdure = DirectX_Partage().Load_Texture(dossier + "Verdure.bmp");
   } catch (const Erreur_Moteur& e) {
-    UI().Message(std::string("The grass texture could not be loaded:\r") + e.what(), Boutons::OK,
+    UI().Message(Message_Texte(Texte_Message::Texture_Herbe_Absente, {e.what()}), Boutons::OK,
                  Icone::Avertissement, "Vorbel");
   }
 }

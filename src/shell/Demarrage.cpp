@@ -49,6 +49,13 @@ namespace {
 });
 }  // namespace
 
+void Legendes_Barre() {
+  const int P = Langue.Index_Principale;
+  UI().Legende("FMode", Textes(P));
+  UI().Legende("ModeSaisie(0)", Textes(P + 1));
+  UI().Legende("ModeSaisie(1)", Textes(P + 2));
+}
+
 void Principale_Load() {
   g_arrete = false;
   Ouvre_Journal("Vorbel.log", VRAI);
@@ -71,10 +78,7 @@ void Principale_Load() {
   UI().Montre_Fenetre("Lancement", false);
   UI().Traite_Evenements();
 
-  const int P = Langue.Index_Principale;
-  UI().Legende("FMode", Textes(P));
-  UI().Legende("ModeSaisie(0)", Textes(P + 1));
-  UI().Legende("ModeSaisie(1)", Textes(P + 2));
+  Legendes_Barre();
 
   const double debut = Heure_Secondes();
 

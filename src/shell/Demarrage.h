@@ -6,6 +6,8 @@
 // Opens the log, reads the settings, runs the start-up choice dialog, shows the splash
 // while everything is loaded, and shows the view window last.
 void Principale_Load();
+// The tool bar's mode frame and buttons in the loaded language (a step of Principale_Load).
+void Legendes_Barre();
 // Loads the layout the command line names, as File > Open does with a chosen file, and
 // records it in the recently used list once loaded; once only, nothing without one.
 void Charge_Reseau_Demande();

@@ -141,6 +141,11 @@ void Legendes_Langue() {
   UI().Legende("MENU_Exporter_Vers", Textes_Plan(Plan_Menu_Exporter));
   UI().Legende("MENU_Export_XTrackCAD", Textes_Plan(Plan_Menu_XTrackCAD));
   UI().Legende("MENU_Export_GLTF", Textes_Plan(Plan_Menu_GLTF));
+  UI().Legende("MENU_Fil_De_Fer", Texte_Fenetre(Fenetre_Fil_De_Fer, "Fil de fer"));
+  for (int k = 0; k < 2; ++k)
+    UI().Legende("ChoixElement(" + std::to_string(k) + ")",
+                 Texte_Fenetre(Fenetre_Choix_Element, "Choix élément"));
+  UI().Langue_Systeme(Texte_Fenetre(Fenetre_Code_Langue, ""));
 }
 
 void Suivant_Click() {

@@ -30,8 +30,9 @@ void ListeRail_Click(int entree);
 void ModeTexture_Click(bool coche);
 void Suivant_Click();
 // The loaded language's captions on the main window: the menu entries (texts 1 to 22,
-// Undo and Redo, the picture export when the file has it) and the tool tips of the
-// four camera-mode buttons.
+// Undo and Redo, the picture export and the import when the file has them, the
+// wireframe entry), the tool tips of the four camera-mode buttons and the camera
+// element lists' prompt; and the language of the windowing system's own dialogs.
 void Legendes_Langue();
 void Precedent_Click();
 void OK_Click();

@@ -103,7 +103,8 @@ void Vue_Unload() { Choisit_Mode_Edition(); }
 void MENU_Exporter_Click() {
   const int P = Langue.Index_Principale;
   std::string dossier;
-  std::string nom = Choisit_Fichier(Textes(P + 20), "", "*.png", "", 1, dossier);
+  std::string nom =
+      Choisit_Fichier(Textes(P + 20), "", "*.png", Texte_Fenetre(Fenetre_Filtre_Images, ""), 1, dossier);
   if (nom.empty()) return;
   // A name given without an extension gets the picture's own.
   if (Chemin_Natif(nom).filename().extension().empty()) nom += ".png";
@@ -152,11 +153,14 @@ void frmAbout_Load() {
   UI().Legende("lblDisclaimer", A_Propos.Avertissement);
   // The version stands on its own line, after the maker's telephone number.
   UI().Legende("lblVersion", A_Propos.Version + "\r" + Texte_Version_Produit());
+  UI().Legende("cmdOK", Texte_Fenetre(Fenetre_OK, "OK"));
 }
 
 void cmdOK_Click() { UI().Ferme_Fenetre("frmAbout"); }
 
-std::string Texte_Version_Produit() { return "Version " + Version_Texte(); }
+std::string Texte_Version_Produit() {
+  return Texte_Fenetre(Fenetre_Version, "Version") + " " + Version_Texte();
+}
 
 std::string Version_Texte() {
   return std::to_string(Version_Majeure) + "." + std::to_string(Version_Mineure) + "." +
@@ -167,7 +171,7 @@ void Lancement_Load() {
   UI().Legende("lblVersionProduit", Texte_Version_Produit());
   UI().Legende("lblTitreProduit", Titre_Programme);
   UI().Legende("lblEditeur(0)", Editeur_Lignes[0]);
-  UI().Legende("lblEditeur(1)", Editeur_Lignes[1]);
+  UI().Legende("lblEditeur(1)", Texte_Fenetre(Fenetre_Slogan, Editeur_Lignes[1]));
 }
 
 void Lancement_KeyPress() { UI().Ferme_Fenetre("Lancement"); }

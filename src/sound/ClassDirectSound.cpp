@@ -10,6 +10,7 @@
 
 #include "base/Fichiers.h"
 #include "base/Interface.h"
+#include "base/Messages.h"
 #include "base/Regles.h"
 #include "base/Texte_Fichier.h"
 #include "base/Unites.h"
@@ -201,10 +202,12 @@ void ClassDirectSound::MainForm(std::intptr_t Form_hWnd, int16_t Channel, int16_
 
 std::shared_ptr<ClassDirectSound::Tampon> ClassDirectSound::charge(const std::string& fichier) {
   auto refuse = [&](const std::string& raison) {
-    UI().Message("This file " + fichier + "\r" + raison, Boutons::OK, Icone::Avertissement, "Vorbel");
+    UI().Message(raison.empty() ? Message_Texte(Texte_Message::Fichier_Absent, {fichier})
+                                : Message_Texte(Texte_Message::Fichier_Refuse, {fichier, raison}),
+                 Boutons::OK, Icone::Avertissement, "Vorbel");
     return nullptr;
   };
-  if (!Est_Vrai(Fichier_Existe(fichier))) return refuse("doesn't exist...");
+  if (!Est_Vrai(Fichier_Existe(fichier))) return refuse("");
 
   SF_INFO info{};
   SNDFILE* f = sf_open(Chemin_Natif(fichier).c_str(), SFM_READ, &info);

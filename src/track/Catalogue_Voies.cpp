@@ -2,6 +2,7 @@
 
 #include "base/Fichiers.h"
 #include "base/Interface.h"
+#include "base/Messages.h"
 #include "base/Regles.h"
 #include "base/Remise_A_Zero.h"
 
@@ -66,7 +67,8 @@ Avis Charge_Rail(const std::string& chemin) {
   Lecteur_Texte l;
   Ouvre_Fichier(chemin, l);
   std::vector<ModeleVoie> types;
-  if (!Lit_Rail(l, types)) return {"The track catalogue " + chemin + " is damaged:\r" + l.Message_Erreur()};
+  if (!Lit_Rail(l, types))
+    return {Message_Texte(Texte_Message::Catalogue_Voies_Abime, {chemin, l.Message_Erreur()})};
   Rails.Tunnels_Voies.assign(types.size(), nullptr);
   Rails.Catalogue_Voies = std::move(types);
   return {};

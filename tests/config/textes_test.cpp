@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Messages.h"
 #include "support/Dossier_Temp.h"
 #include "support/Etat_Neuf.h"
 #include "support/Interface_Test.h"
@@ -51,4 +52,40 @@ TEST(Textes, HorsTableEtEnteteSeul) {
   EXPECT_EQ(Textes(2), "");
   EXPECT_EQ(Textes(-1), "");
   EXPECT_EQ(Textes(0), "");
+}
+
+// The sections of our own: the window texts and the libraries' messages, each up to
+// the next section; a text the file lacks or leaves empty keeps the built-in one.
+TEST(Textes, SectionsFenetresEtMessages) {
+  Etat_Neuf neuf;
+  Dossier_Temp d;
+  std::string f = "[MENUS]\r\n";
+  for (int i = 1; i <= 22; ++i) f += "menu" + std::to_string(i) + "\r\n";
+  f += "[MESSAGES]\r\nJa genau\r\nAbbrechen\r\n\r\nJa\r\nNein\r\nDie Datei %1|fehlt\r\n"
+       "[FENETRES]\r\nDrahtgitter\r\nElement w\xE4hlen\r\n";
+  d.ecrit("Vorbel/Local/Deutsch.txt", f);
+  Charge_Langue(".\\Vorbel\\Local\\Deutsch.txt");
+  EXPECT_EQ(Langue.Index_Fenetres, 29);
+  EXPECT_EQ(Nombre_Textes_Section("FENETRES"), 2);
+  EXPECT_EQ(Nombre_Textes_Section("INCONNUE"), 0);
+  EXPECT_EQ(Texte_Fenetre(Fenetre_Fil_De_Fer, "Fil de fer"), "Drahtgitter");
+  EXPECT_EQ(Texte_Fenetre(Fenetre_Choix_Element, ""), "Element w\xC3\xA4hlen");
+  EXPECT_EQ(Texte_Fenetre(Fenetre_Filtre_Images, "PNG"), "PNG");  // past the section's end
+  EXPECT_EQ(Message_Texte(Texte_Message::OK), "Ja genau");
+  EXPECT_EQ(Message_Texte(Texte_Message::Reessayer), "Retry");  // empty in the file
+  EXPECT_EQ(Message_Texte(Texte_Message::Fichier_Absent, {"a.res"}), "Die Datei a.res\rfehlt");
+  EXPECT_EQ(Message_Texte(Texte_Message::Tous_Fichiers), "All files");  // the section ended
+  EXPECT_EQ(Message_Texte(Texte_Message::Reseau_Illisible, {"b.res", "line 3"}),
+            "The layout b.res cannot be loaded:\rline 3");
+
+  // An empty section ends at its own header: the next section's texts are not its own.
+  d.ecrit("Vorbel/Local/Deutsch.txt", "[MENUS]\r\n[FENETRES]\r\n[MESSAGES]\r\nJa genau\r\n");
+  Charge_Langue(".\\Vorbel\\Local\\Deutsch.txt");
+  EXPECT_EQ(Texte_Fenetre(Fenetre_Fil_De_Fer, "Fil de fer"), "Fil de fer");
+  EXPECT_EQ(Message_Texte(Texte_Message::OK), "Ja genau");
+  // A file without the two sections: the built-in texts.
+  d.ecrit("Vorbel/Local/Deutsch.txt", "[MENUS]\r\nDatei\r\n");
+  Charge_Langue(".\\Vorbel\\Local\\Deutsch.txt");
+  EXPECT_EQ(Texte_Fenetre(Fenetre_Fil_De_Fer, "Fil de fer"), "Fil de fer");
+  EXPECT_EQ(Message_Texte(Texte_Message::OK), "OK");
 }

@@ -54,11 +54,13 @@ TEST(Lanceur, PremierLancementPuisMiseAJour) {
   inst.ecrit("lib/vorbel/Vorbel/Zazov.ini", "0\r\nneuf\r\n");
   inst.ecrit("lib/vorbel/Vorbel/Reseaux/Gare.res", "gare");
   inst.ecrit("lib/vorbel/Vorbel/Local/English.txt", "textes");
+  inst.ecrit("lib/vorbel/Vorbel/Local/Espa\xC3\xB1ol.txt", "textos");  // a name beyond ASCII
   ASSERT_EQ(inst.lance(""), 0);
   EXPECT_EQ(inst.lit("donnees/vorbel/Vorbel/Zazov.ini"), "-1\r\nmes fichiers\r\n");
   EXPECT_EQ(inst.lit("donnees/vorbel/Vorbel/Reseaux/Ovale.res"), "mon ovale");
   EXPECT_EQ(inst.lit("donnees/vorbel/Vorbel/Reseaux/Gare.res"), "gare");
   EXPECT_EQ(inst.lit("donnees/vorbel/Vorbel/Local/English.txt"), "textes");
+  EXPECT_EQ(inst.lit("donnees/vorbel/Vorbel/Local/Espa\xC3\xB1ol.txt"), "textos");
   EXPECT_EQ(inst.lit("donnees/vorbel/Vorbel/Voie H0.rail"), "voies");
 }
 

@@ -208,9 +208,25 @@ TEST(Legendes_Langue, MenusEtBulles) {
   EXPECT_EQ(ui.controles["MENU_Fichier"].legende, "menu1");
   EXPECT_EQ(ui.controles["MENU_Parametre"].legende, "menu22");
   EXPECT_EQ(ui.controles["VUE_Rotation"].legende, "menu20");
-  EXPECT_EQ(ui.controles.count("MENU_Fil_De_Fer"), 0u);
+  // A file without the window texts of our own keeps the built-in ones.
+  EXPECT_EQ(ui.controles["MENU_Fil_De_Fer"].legende, "Fil de fer");
+  EXPECT_EQ(ui.controles["ChoixElement(1)"].legende, "Choix \xC3\xA9l\xC3\xA9ment");
   EXPECT_EQ(ui.controles["ModeVue(0).ToolTip"].legende, "p11");
   EXPECT_EQ(ui.controles["ModeVue(3).ToolTip"].legende, "p14");
   // A file older than the plan's section gives its entry the program's own caption.
   EXPECT_EQ(ui.controles["MENU_Imprimer_Plan"].legende, "Imprimer le plan...");
+}
+
+// The window texts of our own section reach the main window.
+TEST(Legendes_Langue, TextesDesFenetres) {
+  Etat_Neuf neuf;
+  Dossier_Temp d;
+  Interface_Test ui;
+  d.ecrit("Vorbel/Local/Deutsch.txt",
+          "[MENUS]\r\nDatei\r\n[FENETRES]\r\nDrahtgitter\r\nElement w\xE4hlen\r\n");
+  Charge_Langue(".\\Vorbel\\Local\\Deutsch.txt");
+  Legendes_Langue();
+  EXPECT_EQ(ui.controles["MENU_Fil_De_Fer"].legende, "Drahtgitter");
+  EXPECT_EQ(ui.controles["ChoixElement(0)"].legende, "Element w\xC3\xA4hlen");
+  EXPECT_EQ(ui.controles["ChoixElement(1)"].legende, "Element w\xC3\xA4hlen");
 }

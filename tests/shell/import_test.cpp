@@ -3,7 +3,9 @@
 // catalogue the user keeps, the catalogue written, and the restart offered.
 #include <gtest/gtest.h>
 
+#include "base/Messages.h"
 #include "base/Texte_Fichier.h"
+#include "config/Textes.h"
 #include "shell/Import_Voies.h"
 #include "support/Dossier_Temp.h"
 #include "support/Etat_Neuf.h"
@@ -79,4 +81,23 @@ TEST_F(Import, AnnulerNEcritRien) {
   EXPECT_EQ(ui.messages.size(), 1u);
   EXPECT_TRUE(relances.empty());
   EXPECT_FALSE(std::filesystem::exists(dossier.chemin() / "Vorbel" / "a.rail"));
+}
+
+// The report speaks the chosen language: its words, the reasons and the summary.
+TEST_F(Import, RapportDansLaLangue) {
+  std::string f = "[MENUS]\r\n[MESSAGES]\r\n";
+  for (int k = 0; k < static_cast<int>(Texte_Message::Import_Convertie); ++k) f += "\r\n";
+  f += "umgewandelt\r\n\xFC"
+       "bergangen\r\n%1 von %2 Gleisst\xFC"
+       "cken umgewandelt\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\nGegenbogen\r\n";
+  dossier.ecrit("Vorbel/Local/Deutsch.txt", f);
+  Charge_Langue(".\\Vorbel\\Local\\Deutsch.txt");
+  ui.fichiers = {chemin("a.xtp") + "\n" + chemin("b.xtp")};
+  MENU_Importer_Click();
+  EXPECT_EQ(Import_Rapport.Lignes, std::vector<std::string>({"1  umgewandelt  0.00 mm",
+                                                             "2  \xC3\xBC"
+                                                             "bergangen  Gegenbogen",
+                                                             "3  umgewandelt  0.00 mm",
+                                                             "2 von 3 Gleisst\xC3\xBC"
+                                                             "cken umgewandelt"}));
 }

@@ -1,8 +1,20 @@
 #!/usr/bin/env python3
 """Writes the shipped language files in the single-byte code page with CR LF line
 ends. The texts are kept here, readable, and the .txt files in data/Vorbel/Local are
-regenerated from them: python3 tools/langues/ecrit_langues.py"""
+regenerated from them: python3 tools/langues/ecrit_langues.py
+
+French and English stand below; every other language has its own source beside this
+script (deutsch.py, nederlands.py, ...: NOM, the file's name, and MENUS and SECTIONS
+as below), found by its NOM. French is the reference: each language has the same
+sections in the same order, with as many texts each. A language that lacks some is not
+written; the script names what it lacks, and with --a-traduire prints it, French and
+English beside, ready to translate and paste into that language's source.
+
+Adding a text or a section: add it to French and English here, run the script with
+--a-traduire, and add the translations to each language's source."""
+import importlib.util
 import pathlib
+import sys
 
 MENUS = {
     "Français": ["&Fichier", "Nouveau", "Charger...", "Enregistrer...", "Visualisation",
@@ -44,9 +56,10 @@ SECTIONS = {
                       "Pour nous écrire :", "Téléphone"]),
         ("DRIVER", ["Choisissez un périphérique 3D", "OK", "Démarrage de Vorbel",
                     "Pas de texture dynamique"]),
-        # L'import des bibliothèques de voies des fabricants (Fichier > Importer...).
+        # Les noms des commandes d'édition dans Annuler et Rétablir.
         ("COMMANDES", ["Ajout", "Coupe", "Collage", "Suppression", "Liaison", "Déplacement",
                        "Origine", "Rotation"]),
+        # L'import des bibliothèques de voies des fabricants (Fichier > Importer...).
         ("IMPORT", ["Importer une bibliothèque de voies…",
                     "Importer une bibliothèque de voies",
                     "Bibliothèques de voies de XTrackCAD",
@@ -71,6 +84,42 @@ SECTIONS = {
                   "Exporter vers XTrackCAD", "Réseaux XTrackCAD", "Scène 3D (glTF)...",
                   "Exporter la scène 3D", "glTF binaire", "Le plan n'a pas pu être imprimé :",
                   "Rien à imprimer : le réseau est vide.", "Ajusté", "Décors"]),
+        # Texts of the windows that the sections above do not hold; the last one is the
+        # language's code, for the system's own dialogs.
+        ("FENETRES", ["Fil de fer", "Choix élément", "Trains miniatures en 3D", "Version", "OK",
+                      "Réseaux Vorbel", "Images PNG", "fr"]),
+        # Messages and standard buttons of the libraries below the windows; %1 and %2
+        # stand for what the message fills in, "|" for a line break.
+        ("MESSAGES", ["OK", "Annuler", "Réessayer", "Oui", "Non",
+                      "Ce fichier %1|n'existe pas...", "Tous les fichiers", "Ce fichier %1|%2",
+                      "Les réglages n'ont pas pu être enregistrés.|%1",
+                      "Le catalogue de wagons %1 est endommagé :|%2",
+                      "Le catalogue de décors %1 est endommagé :|%2",
+                      "Le catalogue de voies %1 est endommagé :|%2",
+                      "La texture de l'herbe n'a pas pu être chargée :|%1", "Erreur",
+                      "Le fichier d'objet %1 ne peut pas être chargé : %2.",
+                      "Le réseau %1 ne peut pas être chargé :|%2",
+                      "Le réseau n'a pas pu être enregistré dans %1 :|%2",
+                      "Regarder dans :", "Nom du fichier :", "Type de fichier :", "Ouvrir",
+                      "Enregistrer",
+                      "convertie",
+                      "écartée",
+                      "%1 pièces converties sur %2",
+                      "écrite sous %1",
+                      "la référence %1 sert deux fois : écrite sous %2",
+                      "ajustable",
+                      "plaque tournante",
+                      "pont transbordeur",
+                      "aucune extrémité",
+                      "plus de quatre extrémités",
+                      "aucun itinéraire",
+                      "contre-courbe",
+                      "plus de quatre itinéraires",
+                      "aucun ajustement à 0,1 mm près",
+                      "une extrémité est sur l'extrémité 0",
+                      "%1 pièces de ce réseau ne sont pas dans le catalogue de voies ; elles sont laissées hors du réseau et gardées dans son fichier :%2",
+                      "absente du catalogue",
+                      "Ce fichier %1|n'existe plus ; il est retiré de la liste des fichiers récents."]),
     ],
     "English": [
         ("PRINCIPALE", ["Current mode", "Edit", "View", "About", "Open a layout",
@@ -95,8 +144,9 @@ SECTIONS = {
                       "This program is provided as is, without any warranty.",
                       "Write to us:", "Telephone"]),
         ("DRIVER", ["Choose a 3D device", "OK", "Starting Vorbel", "No dynamic textures"]),
-        # The import of track makers' libraries (File > Import track library...).
+        # The editing commands' names in Undo and Redo.
         ("COMMANDES", ["Add", "Cut", "Paste", "Delete", "Link", "Move", "Origin", "Rotation"]),
+        # The import of track makers' libraries (File > Import track library...).
         ("IMPORT", ["Import track library…",
                     "Import a track library",
                     "Track libraries of XTrackCAD",
@@ -121,20 +171,119 @@ SECTIONS = {
                   "Export to XTrackCAD", "XTrackCAD layouts", "3D scene (glTF)...",
                   "Export the 3D scene", "Binary glTF", "The plan could not be printed:",
                   "Nothing to print: the layout is empty.", "Fitted", "Scenery"]),
+        ("FENETRES", ["Wireframe", "Choose an element", "Model trains in 3D", "Version", "OK",
+                      "Vorbel layouts", "PNG pictures", "en"]),
+        ("MESSAGES", ["OK", "Cancel", "Retry", "Yes", "No", "This file %1|doesn't exist...",
+                      "All files", "This file %1|%2", "The settings could not be saved.|%1",
+                      "The wagon catalogue %1 is damaged:|%2",
+                      "The decor catalogue %1 is damaged:|%2",
+                      "The track catalogue %1 is damaged:|%2",
+                      "The grass texture could not be loaded:|%1", "Error",
+                      "The object file %1 cannot be loaded: %2.",
+                      "The layout %1 cannot be loaded:|%2",
+                      "The layout could not be saved to %1:|%2",
+                      "Look in:", "File name:", "Files of type:", "Open", "Save",
+                      "converted",
+                      "skipped",
+                      "%1 of %2 pieces converted",
+                      "written as %1",
+                      "part number %1 is used twice: written as %2",
+                      "adjustable",
+                      "turntable",
+                      "transfer table",
+                      "no end",
+                      "more than four ends",
+                      "no route",
+                      "reverse curve",
+                      "more than four routes",
+                      "no fit within 0.1 mm",
+                      "an end lies on end 0",
+                      "%1 pieces of this layout are not in the track catalogue; they are left out of the layout and kept in its file:%2",
+                      "not in the catalogue",
+                      "This file %1|doesn't exist any more; it is taken off the list of recent files."]),
     ],
 }
+
+
+
+sources = {}
+
+
+def Langues():
+    """Every language, French first: name -> (menus, sections)."""
+    langues = {nom: (MENUS[nom], SECTIONS[nom]) for nom in MENUS}
+    ici = pathlib.Path(__file__).resolve().parent
+    for source in sorted(ici.glob("*.py")):
+        if source.name == pathlib.Path(__file__).name:
+            continue
+        spec = importlib.util.spec_from_file_location(source.stem, source)
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        langues[module.NOM] = (module.MENUS, module.SECTIONS)
+        sources[module.NOM] = source.name
+    return langues
+
+
+def Manques(menus, sections):
+    """What a language lacks against French: (section, number in it, French, English)
+    for each missing text; a text the language has in excess is a fault of its own."""
+    manque = []
+    reference = [("MENUS", MENUS["Français"], MENUS["English"])] + [
+        (nom, fr, en) for (nom, fr), (_, en) in zip(SECTIONS["Français"], SECTIONS["English"])]
+    siennes = dict([("MENUS", menus)] + list(sections))
+    noms = ["MENUS"] + [nom for nom, _ in sections]
+    attendus = [nom for nom, _, _ in reference]
+    # A section French has and the language lacks is wholly to translate; the others
+    # stand in French's order.
+    if noms != [nom for nom in attendus if nom in siennes] or len(siennes) != len(noms):
+        raise SystemExit(f"sections out of order or unknown: {noms} against {attendus}")
+    for nom, fr, en in reference:
+        textes = siennes.get(nom, [])
+        if len(textes) > len(fr):
+            raise SystemExit(f"section {nom}: {len(textes)} texts where French has {len(fr)}")
+        for k in range(len(textes), len(fr)):
+            manque.append((nom, k, fr[k], en[k]))
+        for k, t in enumerate(textes):
+            if not t and fr[k]:
+                manque.append((nom, k, fr[k], en[k]))
+    return manque
+
+
+def Lignes(menus, sections):
+    lignes = ["[MENUS]"] + menus
+    for nom, textes in sections:
+        lignes.append("[" + nom + "]")
+        lignes.extend(textes)
+    return lignes
 
 
 def main():
     dossier = pathlib.Path(__file__).resolve().parents[2] / "data" / "Vorbel" / "Local"
     dossier.mkdir(parents=True, exist_ok=True)
-    for langue, menus in MENUS.items():
-        lignes = ["[MENUS]"] + menus
-        for nom, textes in SECTIONS[langue]:
-            lignes.append("[" + nom + "]")
-            lignes.extend(textes)
-        (dossier / (langue + ".txt")).write_bytes("\r\n".join(lignes).encode("cp1252") + b"\r\n")
+    a_traduire = "--a-traduire" in sys.argv[1:]
+    incompletes = 0
+    for langue, (menus, sections) in Langues().items():
+        manque = Manques(menus, sections)
+        if manque:
+            incompletes += 1
+            print(f"{langue}: {len(manque)} texts to translate, not written", file=sys.stderr)
+            if a_traduire:
+                # Empty texts to fill in: pasted untranslated, they stay refused.
+                print(f"# {langue}: {sources.get(langue, 'ecrit_langues.py')}")
+                section = None
+                for nom, k, fr, en in manque:
+                    if nom != section:
+                        if section is not None:
+                            print("]),")
+                        print(f"(\"{nom}\", [  # from text {k} on")
+                        section = nom
+                    print(f"    \"\",  # {k}: {fr} / {en}")
+                print("]),")
+            continue
+        texte = "\r\n".join(Lignes(menus, sections)) + "\r\n"
+        (dossier / (langue + ".txt")).write_bytes(texte.encode("cp1252"))
+    return 1 if incompletes else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

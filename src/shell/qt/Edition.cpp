@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <algorithm>
 
 #include "editor/Edition.h"
 #include "shell/qt/Interface_Qt.h"
@@ -14,6 +16,15 @@ namespace {
 // The window's places in pixels, from its twips at 12 twips a pixel: the proportions
 // of the original layout with room for today's fonts.
 QRect Place(int x, int y, int l, int h) { return QRect(x / 12, y / 12, l / 12, h / 12); }
+
+// The width a push button needs to show its caption whole: the text and the style's
+// margins and frame, without the style's least width of a button.
+int Largeur_Texte_Bouton(const QAbstractButton* b) {
+  const QStyle* s = b->style();
+  return b->fontMetrics().horizontalAdvance(QString(b->text()).remove('&')) +
+         s->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) +
+         2 * s->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+}
 
 }  // namespace
 
@@ -57,6 +68,24 @@ Edition::Edition(Interface_Qt& ui, QWidget* parent) : QDialog(parent) {
   connect(valide, &QPushButton::clicked, [] { Valide_Click(); });
 
   Edition_Load();
+  Elargit_Colonne();
+}
+
+void Edition::Elargit_Colonne() {
+  // The left column is as wide as the original layout's, or as its widest caption in
+  // the chosen language; the lists and the preview move right by as much.
+  const int base = Place(0, 0, 855, 0).width();
+  int voulu = base;
+  for (auto* b : findChildren<QAbstractButton*>()) {
+    const int texte = qobject_cast<QPushButton*>(b) ? Largeur_Texte_Bouton(b) : b->sizeHint().width();
+    voulu = std::max(voulu, texte);
+  }
+  const int de_plus = voulu - base;
+  if (de_plus <= 0) return;
+  for (auto* b : findChildren<QAbstractButton*>()) b->resize(voulu, b->height());
+  for (auto* c : findChildren<QComboBox*>()) c->move(c->x() + de_plus, c->y());
+  apercu_->move(apercu_->x() + de_plus, apercu_->y());
+  setFixedSize(width() + de_plus, height());
 }
 
 Edition::~Edition() { Edition_Unload(); }

@@ -21,5 +21,6 @@ class Edition : public QDialog {
   void showEvent(QShowEvent* e) override;
 
  private:
+  void Elargit_Colonne();
   Zone_Apercu* apercu_ = nullptr;
 };

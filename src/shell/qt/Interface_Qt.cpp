@@ -10,14 +10,17 @@
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSignalBlocker>
+#include <QTranslator>
 #include <cstdlib>
 
+#include "base/Messages.h"
 #include "shell/qt/Impression.h"
 
 QString Texte_Qt(const std::string& texte) {
@@ -34,7 +37,10 @@ Interface_Qt::Interface_Qt() {
     return d.exec() == QDialog::Accepted;
   };
 }
-Interface_Qt::~Interface_Qt() { Installe_Interface(nullptr); }
+Interface_Qt::~Interface_Qt() {
+  Installe_Interface(nullptr);
+  if (traduction_) QCoreApplication::removeTranslator(traduction_.get());
+}
 
 void Interface_Qt::Enregistre(const std::string& nom, QObject* objet) { controles_[nom] = objet; }
 
@@ -94,6 +100,15 @@ Reponse Interface_Qt::Message(const std::string& texte, Boutons boutons, Icone i
       b.setEscapeButton(QMessageBox::Cancel);
       break;
   }
+  // The buttons speak the program's language.
+  const std::pair<QMessageBox::StandardButton, Texte_Message> textes[] = {
+      {QMessageBox::Ok, Texte_Message::OK},
+      {QMessageBox::Cancel, Texte_Message::Annuler},
+      {QMessageBox::Retry, Texte_Message::Reessayer},
+      {QMessageBox::Yes, Texte_Message::Oui},
+      {QMessageBox::No, Texte_Message::Non}};
+  for (const auto& [bouton, texte] : textes)
+    if (QAbstractButton* k = b.button(bouton)) k->setText(Texte_Qt(Message_Texte(texte)));
   switch (b.exec()) {
     case QMessageBox::Ok:
       return Reponse::OK;
@@ -114,20 +129,33 @@ std::string Interface_Qt::Dialogue_Fichier(const Demande_Fichier& d) {
   QString filtre = QString::fromStdString(d.Filtre.substr(0, d.Filtre.find('|')));
   QString depart = QString::fromStdString(d.Dossier);
   if (!d.Nom_Initial.empty()) depart += "/" + QString::fromStdString(d.Nom_Initial);
-  QString titre = QString::fromStdString(d.Titre);
-  if (d.Mode == 2)
-    return QFileDialog::getOpenFileNames(Parent(), titre, depart, filtre).join('\n').toStdString();
-  QString choisi = d.Mode == 1 ? QFileDialog::getSaveFileName(Parent(), titre, depart, filtre)
-                               : QFileDialog::getOpenFileName(Parent(), titre, depart, filtre);
-  return choisi.toStdString();
+  QFileDialog f(Parent(), QString::fromStdString(d.Titre), depart, filtre);
+  f.setAcceptMode(d.Mode == 1 ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  f.setFileMode(d.Mode == 1   ? QFileDialog::AnyFile
+                : d.Mode == 2 ? QFileDialog::ExistingFiles
+                              : QFileDialog::ExistingFile);
+  // The labels of Qt's own dialog; a dialog of the desktop speaks the desktop's language.
+  f.setLabelText(QFileDialog::LookIn, Texte_Qt(Message_Texte(Texte_Message::Dialogue_Regarder)));
+  f.setLabelText(QFileDialog::FileName, Texte_Qt(Message_Texte(Texte_Message::Dialogue_Nom_Fichier)));
+  f.setLabelText(QFileDialog::FileType, Texte_Qt(Message_Texte(Texte_Message::Dialogue_Type_Fichier)));
+  f.setLabelText(QFileDialog::Accept, Texte_Qt(Message_Texte(d.Mode == 1 ? Texte_Message::Dialogue_Enregistrer
+                                                                         : Texte_Message::Dialogue_Ouvrir)));
+  f.setLabelText(QFileDialog::Reject, Texte_Qt(Message_Texte(Texte_Message::Annuler)));
+  if (f.exec() != QDialog::Accepted) return std::string();
+  // Several files come one a line.
+  return f.selectedFiles().join('\n').toStdString();
 }
 
 bool Interface_Qt::Boite_Saisie(const std::string& invite, const std::string& titre,
                                 const std::string& defaut, std::string& reponse) {
-  bool ok = false;
-  QString t = QInputDialog::getText(Parent(), QString::fromStdString(titre), Texte_Qt(invite),
-                                    QLineEdit::Normal, QString::fromStdString(defaut), &ok);
-  reponse = ok ? t.toStdString() : std::string();
+  QInputDialog d(Parent());
+  d.setWindowTitle(QString::fromStdString(titre));
+  d.setLabelText(Texte_Qt(invite));
+  d.setTextValue(QString::fromStdString(defaut));
+  d.setOkButtonText(Texte_Qt(Message_Texte(Texte_Message::OK)));
+  d.setCancelButtonText(Texte_Qt(Message_Texte(Texte_Message::Annuler)));
+  const bool ok = d.exec() == QDialog::Accepted;
+  reponse = ok ? d.textValue().toStdString() : std::string();
   return ok;
 }
 
@@ -196,6 +224,17 @@ void Interface_Qt::Legende(const std::string& c, const std::string& texte) {
     cb->setPlaceholderText(t);
   else if (auto* w = qobject_cast<QWidget*>(o))
     w->setWindowTitle(t);
+}
+
+void Interface_Qt::Langue_Systeme(const std::string& code) {
+  // Qt's translations of its own dialogs, where the system has them installed.
+  if (traduction_) QCoreApplication::removeTranslator(traduction_.get());
+  traduction_.reset();
+  if (code.empty()) return;
+  auto t = std::make_unique<QTranslator>();
+  if (t->load("qtbase_" + QString::fromStdString(code), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+      QCoreApplication::installTranslator(t.get()))
+    traduction_ = std::move(t);
 }
 
 void Interface_Qt::Pointeur(const std::string& c, Forme_Pointeur forme) {

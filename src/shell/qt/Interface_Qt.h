@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QTranslator>
 #include <functional>
 #include <map>
 #include <memory>
@@ -61,6 +62,7 @@ class Interface_Qt final : public Interface_Fenetres {
   void Pointeur(const std::string& controle, Forme_Pointeur forme) override;
   void Montre_Fenetre(const std::string& fenetre, bool modal) override;
   void Ferme_Fenetre(const std::string& fenetre) override;
+  void Langue_Systeme(const std::string& code) override;
   void Traite_Evenements() override;
   [[noreturn]] void Termine() override;
 
@@ -70,6 +72,7 @@ class Interface_Qt final : public Interface_Fenetres {
   std::map<std::string, std::function<void(bool)>> fenetres_;
   QPointer<QWidget> principale_;
   std::unique_ptr<QPrinter> imprimante_;
+  std::unique_ptr<QTranslator> traduction_;
 };
 
 // Texts of the program, with a lone CR as line break, as Qt shows them.

@@ -403,7 +403,8 @@ void Principale::Configure_Imprimante() {
     d.setWindowTitle(titre);
   }
   if (auto* boutons = d.findChild<QDialogButtonBox*>())
-    if (QPushButton* ok = boutons->button(QDialogButtonBox::Ok)) ok->setText("OK");
+    if (QPushButton* ok = boutons->button(QDialogButtonBox::Ok))
+      ok->setText(QString::fromStdString(Texte_Fenetre(Fenetre_OK, "OK")));
   d.exec();
 }
 
