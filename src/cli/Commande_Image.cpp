@@ -23,6 +23,7 @@
 #include "base/Interface.h"
 #include "cli/Cli_Reseau.h"
 #include "cli/Donnees_Cli.h"
+#include "cli/Interface_Cli.h"
 #include "editor/Menu_Fichier.h"
 #include "engine/ClassDirectX.h"
 #include "engine/Image_PNG.h"
@@ -46,28 +47,6 @@ bool vue = false, sans_relief = false;
 int camera = 0;
 double inclinaison = 0, azimut = 0, distance = 0;
 CLI::Option* option_distance = nullptr;
-
-// The windowing interface of the command: every message is kept (a missing file is
-// given up at once), and the first one ends the command.
-class Interface_Cli : public Interface_Silencieuse {
- public:
-  std::vector<std::string> messages;
-  Reponse Message(const std::string& texte, Boutons b, Icone, const std::string&) override {
-    std::string ligne = texte;
-    for (char& c : ligne)
-      if (c == '\r' || c == '\n') c = ' ';
-    messages.push_back(ligne);
-    return b == Boutons::Reessayer_Annuler ? Reponse::Annuler
-           : b == Boutons::Oui_Non         ? Reponse::Non
-                                           : Reponse::OK;
-  }
-  [[noreturn]] void Termine() override {
-    throw Erreur_Cli{messages.empty() ? "a file is missing" : messages.back()};
-  }
-  void Verifie() const {
-    if (!messages.empty()) throw Erreur_Cli{messages.front()};
-  }
-};
 
 // What the program holds once the picture is made, released in order before the
 // renderer goes.
