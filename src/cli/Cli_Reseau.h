@@ -50,3 +50,12 @@ inline void Cli_Charge_Reseau(const std::string& chemin) {
 
 // A single as JSON: the decimal form the program writes, not the binary expansion.
 inline double Cli_Nombre(float v) { return std::strtod(CStr_Single(v).c_str(), nullptr); }
+
+// The train may run: the layout may be viewed and a vehicle of the composition has a
+// motor.
+inline bool Cli_Train_Accepte() {
+  if (!Visualisation_Permise(Reseau)) return false;
+  for (size_t i = 1; i < Reseau.Composition_Train.size(); ++i)
+    if (Modele_Wagon(Reseau.Composition_Train[i].Modele).Moteur != 0) return true;
+  return false;
+}

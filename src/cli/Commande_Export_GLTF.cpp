@@ -44,25 +44,8 @@ struct Nettoyage {
   }
 };
 
-bool train_accepte() {
-  if (!Est_Vrai(Reseau.Reseau_Ferme)) return false;
-  for (size_t i = 1; i < Reseau.Composition_Train.size(); ++i)
-    if (Modele_Wagon(Reseau.Composition_Train[i].Modele).Moteur != 0) return true;
-  return false;
-}
-
 void exporte() {
-  const std::filesystem::path donnees = Cli_Dossier_Donnees(rail, reseau);
-  rail = Cli_Absolu(rail);
-  reseau = Cli_Absolu(reseau);
-  sortie = Cli_Absolu(sortie);
-  if (wagons != Fichier_Wagons) wagons = Cli_Absolu(wagons);
-  Cli_Entre_Dossier_Donnees(donnees);
-  Cli_Ouvre(rail);
-  Cli_Ouvre(reseau);
-  Lecteur_Texte lw = Cli_Ouvre(wagons);
-  std::vector<ModeleWagon> types_wagons;
-  if (!Lit_Wagons(lw, types_wagons)) throw Erreur_Cli{wagons + ": " + lw.Message_Erreur()};
+  std::vector<ModeleWagon> types_wagons = Cli_Prepare_Fichiers_Scene(rail, reseau, sortie, wagons);
 
   Interface_Cli ui;
   Installe_Interface(&ui);
@@ -82,7 +65,7 @@ void exporte() {
   dx.Create_3DRM(nullptr, 640, 480, 1);
 
   Calcule_Reseau();
-  const bool train = train_accepte();
+  const bool train = Cli_Train_Accepte();
   if (!train) Reseau.Composition_Train.resize(1);
   Cree_Scene();
   App.Elevation_Active = Drapeau(!sans_relief);

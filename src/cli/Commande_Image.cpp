@@ -64,13 +64,6 @@ struct Nettoyage {
   }
 };
 
-bool Train_Accepte() {
-  if (!Visualisation_Permise(Reseau)) return false;
-  for (size_t i = 1; i < Reseau.Composition_Train.size(); ++i)
-    if (Modele_Wagon(Reseau.Composition_Train[i].Modele).Moteur != 0) return true;
-  return false;
-}
-
 std::string Raison_Refus() {
   if (!Visualisation_Permise(Reseau)) return reseau + ": the layout is not closed, so it cannot be viewed";
   if (Reseau.Composition_Train.size() <= 1) return reseau + ": the train composition is empty";
@@ -89,19 +82,7 @@ void image() {
   if (!std::isfinite(distance) || distance < 0 || distance > 1e7)
     throw Erreur_Cli{"--distance must be a number from 0 to 10,000,000"};
   if (*option_distance && !vue) throw Erreur_Cli{"--distance runs the train: it needs --view"};
-  // The data folder's own paths (".\Vorbel\Textures\...") are read from the folder
-  // that holds it; the paths given are taken from where the command was started.
-  const std::filesystem::path donnees = Cli_Dossier_Donnees(rail, reseau);
-  rail = Cli_Absolu(rail);
-  reseau = Cli_Absolu(reseau);
-  sortie = Cli_Absolu(sortie);
-  if (wagons != Fichier_Wagons) wagons = Cli_Absolu(wagons);
-  Cli_Entre_Dossier_Donnees(donnees);
-  Cli_Ouvre(rail);
-  Cli_Ouvre(reseau);
-  Lecteur_Texte lw = Cli_Ouvre(wagons);
-  std::vector<ModeleWagon> types_wagons;
-  if (!Lit_Wagons(lw, types_wagons)) throw Erreur_Cli{wagons + ": " + lw.Message_Erreur()};
+  std::vector<ModeleWagon> types_wagons = Cli_Prepare_Fichiers_Scene(rail, reseau, sortie, wagons);
 
   if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
     throw Erreur_Cli{"no display to draw with: run it under xvfb-run on a machine without one"};
@@ -136,7 +117,7 @@ void image() {
   // Whether the switch to viewing mode would accept the layout is known once it is
   // placed; a picture without the train is made from a scene without it.
   Calcule_Reseau();
-  const bool train = vue && Train_Accepte();
+  const bool train = vue && Cli_Train_Accepte();
   if (vue && !train) {
     if (*option_distance) throw Erreur_Cli{Raison_Refus()};
     Reseau.Composition_Train.resize(1);

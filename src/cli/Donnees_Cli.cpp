@@ -174,3 +174,19 @@ void Cli_Charge_Decors(const std::string& chemin) {
   }
   Catalogues.Catalogue_Decors = std::move(types);
 }
+
+std::vector<ModeleWagon> Cli_Prepare_Fichiers_Scene(std::string& rail, std::string& reseau,
+                                                    std::string& sortie, std::string& wagons) {
+  const std::filesystem::path donnees = Cli_Dossier_Donnees(rail, reseau);
+  rail = Cli_Absolu(rail);
+  reseau = Cli_Absolu(reseau);
+  sortie = Cli_Absolu(sortie);
+  if (wagons != Fichier_Wagons) wagons = Cli_Absolu(wagons);
+  Cli_Entre_Dossier_Donnees(donnees);
+  Cli_Ouvre(rail);
+  Cli_Ouvre(reseau);
+  Lecteur_Texte lw = Cli_Ouvre(wagons);
+  std::vector<ModeleWagon> types_wagons;
+  if (!Lit_Wagons(lw, types_wagons)) throw Erreur_Cli{wagons + ": " + lw.Message_Erreur()};
+  return types_wagons;
+}

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "config/Catalogues.h"
+
 namespace CLI {
 class App;
 }
@@ -48,3 +50,10 @@ void Cli_Entre_Dossier_Donnees(const std::filesystem::path& donnees);
 // take in as the program does; its object files are read from the working directory,
 // which Cli_Entre_Dossier_Donnees set.
 void Cli_Charge_Decors(const std::string& chemin);
+
+// The files of a command that builds the program's scene: the data folder's own paths
+// (".\Vorbel\Textures\...") are read from the folder that holds it, so the paths given
+// are made absolute first (the wagon catalogue unless it is the data folder's own); then
+// each file must open; the wagon catalogue's types, read.
+std::vector<ModeleWagon> Cli_Prepare_Fichiers_Scene(std::string& rail, std::string& reseau,
+                                                    std::string& sortie, std::string& wagons);
