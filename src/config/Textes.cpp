@@ -1,5 +1,8 @@
 #include "config/Textes.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "base/Fichiers.h"
 #include "base/Messages.h"
 #include "base/Remise_A_Zero.h"
@@ -39,11 +42,13 @@ const std::string& Textes(int n) {
   return Langue.Lignes[static_cast<size_t>(n)];
 }
 
-int Nombre_Textes_Section(const std::string& nom) {
-  for (auto it = Langue.Sections.rbegin(); it != Langue.Sections.rend(); ++it)
+int Nombre_Textes_Section(const Etat_Textes& t, const std::string& nom) {
+  for (auto it = t.Sections.rbegin(); it != t.Sections.rend(); ++it)
     if (it->Nom == nom) return it->Fin - it->Debut;
   return 0;
 }
+
+int Nombre_Textes_Section(const std::string& nom) { return Nombre_Textes_Section(Langue, nom); }
 
 std::string Texte_Fenetre(Texte_De_Fenetre k, const char* defaut) {
   if (Langue.Index_Fenetres == 0 || k >= Nombre_Textes_Section("FENETRES")) return defaut;
@@ -81,6 +86,65 @@ void Lit_Langue(const std::vector<std::string>& lignes, Etat_Textes& t) {
   }
 }
 
+namespace {
+
+// The English file beside a language file.
+std::string Fichier_Anglais(const std::string& fichier) {
+  const size_t fin = fichier.find_last_of("\\/");
+  return (fin == std::string::npos ? std::string() : fichier.substr(0, fin + 1)) + "English.txt";
+}
+
+// The seven window sections come first in the table of sections; ours follow.
+constexpr int Sections_Fenetres = 7;
+
+}  // namespace
+
+bool Lit_Fichier_Langue(const std::string& fichier, Etat_Textes& t) {
+  Lecteur_Texte f;
+  if (!f.Ouvre(Chemin_Natif(fichier))) return false;
+  std::vector<std::string> lignes;
+  while (!f.Fin_Fichier()) lignes.push_back(f.Lit_Ligne());
+  Lit_Langue(lignes, t);
+  return true;
+}
+
+std::string Defaut_Langue(const Etat_Textes& t) {
+  int premiere = static_cast<int>(t.Lignes.size());
+  for (int s = 0; s < Sections_Fenetres; ++s) {
+    const Section_Langue& section = Sections_Langue[s];
+    const std::string nom = "[" + std::string(section.Nom) + "]";
+    if (t.*section.Index <= 0) return "the section " + nom + " is missing";
+    const int n = Nombre_Textes_Section(t, section.Nom);
+    if (n < section.Nombre)
+      return "the section " + nom + " has " + std::to_string(n) + " texts where " +
+             std::to_string(section.Nombre) + " are needed";
+    premiere = std::min(premiere, static_cast<int>(t.*section.Index));
+  }
+  if (premiere - 1 < 22)
+    return "it has " + std::to_string(premiere - 1) +
+           " menu texts before its first section where 22 are needed";
+  return {};
+}
+
+void Complete_Langue(Etat_Textes& t, const Etat_Textes& secours) {
+  for (int s = Sections_Fenetres; s < static_cast<int>(std::size(Sections_Langue)); ++s) {
+    const Section_Langue& section = Sections_Langue[s];
+    const int n = t.*section.Index > 0 ? Nombre_Textes_Section(t, section.Nom) : 0;
+    if (n >= section.Nombre) continue;
+    const int n_secours = secours.*section.Index > 0 ? Nombre_Textes_Section(secours, section.Nom) : 0;
+    if (n == 0 && n_secours == 0) continue;  // neither has it: the program's own texts stand in
+    const auto debut = static_cast<int16_t>(t.Lignes.size());
+    for (int k = 0; k < section.Nombre; ++k) {
+      const int16_t depuis = k < n ? t.*section.Index : secours.*section.Index;
+      const bool present = k < n || k < n_secours;
+      t.Lignes.push_back(present ? (k < n ? t.Lignes : secours.Lignes)[static_cast<size_t>(depuis + k)]
+                                 : std::string());
+    }
+    t.*section.Index = debut;
+    t.Sections.push_back({section.Nom, debut, static_cast<int16_t>(debut + section.Nombre)});
+  }
+}
+
 void Charge_Langue(const std::string& fichier) {
   Lecteur_Texte f;
   Ouvre_Fichier(fichier, f);
@@ -89,6 +153,9 @@ void Charge_Langue(const std::string& fichier) {
     lignes.push_back(f.Lit_Ligne());
   }
   Lit_Langue(lignes, Langue);
+  Etat_Textes anglais;
+  const std::string secours = Fichier_Anglais(fichier);
+  if (secours != fichier && Lit_Fichier_Langue(secours, anglais)) Complete_Langue(Langue, anglais);
   std::vector<std::string> messages;
   const int M = Langue.Index_Messages;
   if (M > 0)

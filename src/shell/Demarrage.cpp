@@ -56,7 +56,7 @@ void Legendes_Barre() {
   UI().Legende("ModeSaisie(1)", Textes(P + 2));
 }
 
-void Principale_Load() {
+bool Principale_Load() {
   g_arrete = false;
   Ouvre_Journal("Vorbel.log", VRAI);
   Ecrit_Journal(0, "Lancement application");
@@ -71,9 +71,14 @@ void Principale_Load() {
 
   Charge_Ini();
 
-  // Language, 3D device and track catalogue; the dialog closes only through OK. The
-  // command line may have answered it already.
+  // Language, 3D device and track catalogue; the dialog closes through OK, or Quit,
+  // which ends the program before anything is loaded. The command line may have
+  // answered it already.
   if (!Driver_Repond()) UI().Montre_Fenetre("Driver", true);
+  if (!Driver_Etat.Choisi) {
+    Libere_DirectX_Partage();
+    return false;
+  }
 
   UI().Montre_Fenetre("Lancement", false);
   UI().Traite_Evenements();
@@ -116,6 +121,7 @@ void Principale_Load() {
   Ecrit_Journal(Arrondi16(fin - debut), "Lancement de l'application");
 
   UI().Montre_Fenetre("Vue", false);
+  return true;
 }
 
 void Charge_Reseau_Demande() {

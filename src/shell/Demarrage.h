@@ -4,8 +4,9 @@
 #include "shell/Ligne_Commande.h"
 
 // Opens the log, reads the settings, runs the start-up choice dialog, shows the splash
-// while everything is loaded, and shows the view window last.
-void Principale_Load();
+// while everything is loaded, and shows the view window last. False when the user
+// quit in the start-up dialog: nothing is loaded then, and the program ends.
+bool Principale_Load();
 // The tool bar's mode frame and buttons in the loaded language (a step of Principale_Load).
 void Legendes_Barre();
 // Loads the layout the command line names, as File > Open does with a chosen file, and

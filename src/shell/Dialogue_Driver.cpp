@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "base/Etat.h"
 #include "base/Fichiers.h"
@@ -12,11 +13,18 @@
 #include "config/Textes_Plan.h"
 #include "engine/ClassDirectX.h"
 #include "shell/Ligne_Commande.h"
+#include "track/Catalogue_Voies.h"
 
 Etat_Driver Driver_Etat;
 
 namespace {
-[[maybe_unused]] const bool remise = Enregistre_Remise_A_Zero([] { Driver_Etat = {}; });
+// The unusable language files are named once a run, though the lists are filled twice
+// when the command line's answer falls short.
+bool g_langues_refusees_dites = false;
+[[maybe_unused]] const bool remise = Enregistre_Remise_A_Zero([] {
+  Driver_Etat = {};
+  g_langues_refusees_dites = false;
+});
 }  // namespace
 
 namespace fs = std::filesystem;
@@ -58,6 +66,36 @@ bool Nom_Connu(const std::string& nom, const std::vector<std::string>& connus, c
   return false;
 }
 
+const char* const Dossier_Langues = ".\\Vorbel\\Local\\";
+
+// The language files that can serve; one message names the others with their fault.
+// It comes before any language is loaded, so it is written in English.
+std::vector<std::string> Langues_Utilisables() {
+  std::vector<std::string> bonnes;
+  std::string refusees;
+  for (const auto& nom : Noms_Fichiers(Dossier_Langues, ".txt")) {
+    Etat_Textes t;
+    std::string defaut =
+        Lit_Fichier_Langue(Dossier_Langues + nom + ".txt", t) ? Defaut_Langue(t) : "it cannot be read";
+    if (defaut.empty())
+      bonnes.push_back(nom);
+    else
+      refusees += "\r" + nom + ".txt: " + defaut + ".";
+  }
+  if (!refusees.empty() && !std::exchange(g_langues_refusees_dites, true))
+    UI().Message("These language files cannot be used and are not offered:" + refusees, Boutons::OK,
+                 Icone::Avertissement, "Vorbel");
+  return bonnes;
+}
+
+// Only Quit is left: the page says why.
+void Rien_A_Choisir(const std::string& raison) {
+  UI().Legende("Explication", raison);
+  for (const char* c :
+       {"ListeLangue", "ListeDriver", "ListeRail", "ModeTexture", "Precedent", "Suivant", "OK"})
+    UI().Visible(c, false);
+}
+
 }  // namespace
 
 std::vector<std::string> Noms_Fichiers(const std::string& dossier, const std::string& extension) {
@@ -77,10 +115,16 @@ void Driver_Load() {
   auto& d = Driver_Etat;
   d = Etat_Driver{};
   UI().Coche("ModeTexture", Est_Vrai(App.Pas_Texture_Dynamique));
-  d.Langues = Noms_Fichiers(".\\Vorbel\\Local\\", ".txt");
+  UI().Legende("Quitter", "Quit");
+  d.Langues = Langues_Utilisables();
   UI().Liste("ListeLangue", d.Langues);
   d.Rails = Noms_Fichiers("Vorbel\\", ".rail");
   UI().Liste("ListeRail", d.Rails);
+  if (d.Langues.empty()) {
+    Rien_A_Choisir("No language file that Vorbel can use was found in the folder Vorbel\\Local.");
+    return;
+  }
+  UI().Legende("Explication", "Choose the language of the program.");
   Choisit_Demande("ListeLangue", d.Langues, Lancement_Demande.Langue, ListeLangue_Click);
 }
 
@@ -98,7 +142,7 @@ bool Driver_Repond() {
   ListeDriver_Click(1);
   Suivant_Click();
   OK_Click();
-  return true;
+  return d.Choisi;
 }
 
 void ListeLangue_Click(int entree) {
@@ -124,11 +168,48 @@ void ModeTexture_Click(bool coche) {
   App.Parametres_Modifies = VRAI;
 }
 
+void Liste_Activee(int entree) {
+  auto& d = Driver_Etat;
+  if (entree < 0) return;
+  if (d.Page == 0) {
+    ListeLangue_Click(entree);
+    Suivant_Click();
+  } else if (d.Page == 1) {
+    ListeDriver_Click(entree);
+    Suivant_Click();
+  } else {
+    ListeRail_Click(entree);
+    OK_Click();
+  }
+}
+
+void Quitter_Click() {
+  Driver_Etat.Quitte = true;
+  UI().Ferme_Fenetre("Driver");
+  UI().Traite_Evenements();
+}
+
 void Legendes_Langue() {
   for (int i = 0; i < 22; ++i)
     if (*Controles_Menus[i]) UI().Legende(Controles_Menus[i], Textes(i + 1));
   for (int k = 0; k < 4; ++k)
     UI().Legende("ModeVue(" + std::to_string(k) + ").ToolTip", Textes(Langue.Index_Principale + 11 + k));
+  // The tool bar's other controls.
+  const struct {
+    const char* controle;
+    Texte_De_Fenetre texte;
+    const char* anglais;
+  } bulles[] = {
+      {"ModeSaisie(0)", Fenetre_Bulle_Edition, "Editing: build and change the layout with the mouse"},
+      {"ModeSaisie(1)", Fenetre_Bulle_Visu, "Viewing: run the train and watch it in 3D"},
+      {"RegleVitesse", Fenetre_Bulle_Vitesse, "Speed of the train (keys + and -)"},
+      {"VitesseRotatif", Fenetre_Bulle_Vitesse, "Speed of the train (keys + and -)"},
+      {"RegleRecul", Fenetre_Bulle_Recul, "Distance of the camera"},
+      {"ChoixElement(0)", Fenetre_Bulle_Element_Vue, "Element the camera is on or looks at"},
+      {"ChoixElement(1)", Fenetre_Bulle_Element_Poursuite, "Element the chasing camera stands on"},
+  };
+  for (const auto& b : bulles)
+    UI().Legende(std::string(b.controle) + ".ToolTip", Texte_Fenetre(b.texte, b.anglais));
   UI().Legende("MENU_Annuler", Textes(Langue.Index_Principale + 15));
   UI().Legende("MENU_Retablir", Textes(Langue.Index_Principale + 16));
   // A language file older than the picture export keeps the entry's own caption.
@@ -141,10 +222,10 @@ void Legendes_Langue() {
   UI().Legende("MENU_Exporter_Vers", Textes_Plan(Plan_Menu_Exporter));
   UI().Legende("MENU_Export_XTrackCAD", Textes_Plan(Plan_Menu_XTrackCAD));
   UI().Legende("MENU_Export_GLTF", Textes_Plan(Plan_Menu_GLTF));
-  UI().Legende("MENU_Fil_De_Fer", Texte_Fenetre(Fenetre_Fil_De_Fer, "Fil de fer"));
+  UI().Legende("MENU_Fil_De_Fer", Texte_Fenetre(Fenetre_Fil_De_Fer, "Wireframe"));
   for (int k = 0; k < 2; ++k)
     UI().Legende("ChoixElement(" + std::to_string(k) + ")",
-                 Texte_Fenetre(Fenetre_Choix_Element, "Choix élément"));
+                 Texte_Fenetre(Fenetre_Choix_Element, "Choose an element"));
   UI().Langue_Systeme(Texte_Fenetre(Fenetre_Code_Langue, ""));
 }
 
@@ -164,6 +245,9 @@ void Suivant_Click() {
     UI().Legende("Driver", Textes(D + 2));
     UI().Legende("OK", Textes(D + 1));
     UI().Legende("ModeTexture", Textes(D + 3));
+    UI().Legende("Quitter", Textes(7));
+    UI().Legende("Explication",
+                 Texte_Fenetre(Fenetre_Driver_Peripherique, "Choose the 3D device that draws the layout."));
     d.Peripheriques.assign(1, "<" + Textes(D) + ">");
     // The shared rendering context is made by this first use.
     for (const auto& p : DirectX_Partage().dxEnum) d.Peripheriques.push_back(p.Nom);
@@ -175,6 +259,14 @@ void Suivant_Click() {
     UI().Visible("Suivant", false);
     UI().Visible("ListeDriver", false);
     d.Page = 2;
+    if (d.Rails.empty()) {
+      Rien_A_Choisir(Texte_Fenetre(Fenetre_Driver_Sans_Catalogue,
+                                   "No track catalogue (.rail file) was found in the folder Vorbel. "
+                                   "Vorbel cannot start without one."));
+      return;
+    }
+    UI().Legende("Explication", Texte_Fenetre(Fenetre_Driver_Catalogue,
+                                              "Choose the track catalogue: the pieces you build with."));
     Choisit_Demande("ListeRail", d.Rails, Lancement_Demande.Catalogue, ListeRail_Click);
   }
 }
@@ -184,6 +276,7 @@ void Precedent_Click() {
   // ">>" waits for a new choice on the page shown again: left visible, it would go on
   // with no entry selected.
   if (d.Page == 1) {
+    UI().Legende("Explication", "Choose the language of the program.");
     UI().Visible("ListeLangue", true);
     UI().Valeur("ListeLangue", -1);
     d.Langue_Choisie = -1;
@@ -202,13 +295,25 @@ void Precedent_Click() {
     d.Peripherique = -1;
     UI().Visible("OK", false);
     UI().Visible("Suivant", false);
+    UI().Legende("Explication",
+                 Texte_Fenetre(Fenetre_Driver_Peripherique, "Choose the 3D device that draws the layout."));
     d.Page = 1;
   }
 }
 
 void OK_Click() {
   auto& d = Driver_Etat;
-  if (d.Page != 2 || d.Peripherique <= 0 || d.Rail < 0) return;
+  if (d.Choisi || d.Page != 2 || d.Peripherique <= 0 || d.Rail < 0) return;
+  const std::string rail = "Vorbel\\" + d.Rails[static_cast<size_t>(d.Rail)] + ".rail";
+  const Avis lecture = Controle_Rail(rail);
+  if (!lecture.Vide()) {
+    Montre_Avis(lecture);
+    UI().Valeur("ListeRail", -1);
+    d.Rail = -1;
+    UI().Visible("OK", false);
+    return;
+  }
+  d.Choisi = true;
   auto& dx = DirectX_Partage();
   dx.VideoDriver = static_cast<int16_t>(d.Peripherique);
   if (static_cast<size_t>(d.Peripherique) <= dx.dxEnum.size()) {
@@ -217,7 +322,7 @@ void OK_Click() {
     Ecrit_Journal(dx.VideoDriver, p.Identifiant);
     Ecrit_Journal(dx.VideoDriver, p.Nom);
   }
-  App.Fichier_Rail = "Vorbel\\" + d.Rails[static_cast<size_t>(d.Rail)] + ".rail";
+  App.Fichier_Rail = rail;
   UI().Ferme_Fenetre("Driver");
   UI().Traite_Evenements();
 }

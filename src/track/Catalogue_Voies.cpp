@@ -74,6 +74,16 @@ Avis Charge_Rail(const std::string& chemin) {
   return {};
 }
 
+Avis Controle_Rail(const std::string& chemin) {
+  Lecteur_Texte l;
+  std::vector<ModeleVoie> types;
+  if (!l.Ouvre(Chemin_Natif(chemin)))
+    return {Message_Texte(Texte_Message::Catalogue_Voies_Abime, {chemin, "the file cannot be read"})};
+  if (!Lit_Rail(l, types))
+    return {Message_Texte(Texte_Message::Catalogue_Voies_Abime, {chemin, l.Message_Erreur()})};
+  return {};
+}
+
 void Calcule_Itineraires(ModeleVoie& m) {
   m.Nb_Positions = 0;
   m.Bout_Calcule_X.fill(0);

@@ -56,6 +56,9 @@ extern Etat_Rails Rails;
 // derives the end geometry of every type. For a damaged file, the message naming the
 // file and its first problem; the catalogue in memory then stays as it was.
 Avis Charge_Rail(const std::string& chemin);
+// Reads a track catalogue file without keeping it and without asking to retry: the
+// message that Charge_Rail would give, or none when the catalogue reads.
+Avis Controle_Rail(const std::string& chemin);
 
 // The file's rules on their own: reads every type into `types` (slot 0 empty) and
 // derives them. False on the first problem, which the reader keeps.

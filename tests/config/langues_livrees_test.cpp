@@ -25,6 +25,7 @@ TEST(LanguesLivrees, ChaqueTexteUtiliseExiste) {
     Etat_Textes t;
     Lit_Langue(lignes, t);
     const std::string nom = e.path().filename().string();
+    EXPECT_EQ(Defaut_Langue(t), "") << nom;  // offered by the start-up dialog
     for (int i = 1; i <= 22; ++i) {
       EXPECT_LT(static_cast<size_t>(i), t.Lignes.size()) << nom;
       // Texts 14 to 16 are read and kept, not shown.

@@ -89,3 +89,50 @@ TEST(Textes, SectionsFenetresEtMessages) {
   EXPECT_EQ(Texte_Fenetre(Fenetre_Fil_De_Fer, "Fil de fer"), "Fil de fer");
   EXPECT_EQ(Message_Texte(Texte_Message::OK), "OK");
 }
+
+// A file that lacks texts of the sections of our own, or has a section of them cut
+// short, takes them from the English file beside it; its own texts stay.
+TEST(Textes, SectionsManquantesDeLAnglais) {
+  Etat_Neuf neuf;
+  Dossier_Temp d;
+  std::string menus = "[MENUS]\r\n";
+  for (int i = 1; i <= 22; ++i) menus += "menu" + std::to_string(i) + "\r\n";
+  std::string anglais = menus + "[COMMANDES]\r\n";
+  for (int k = 0; k < 8; ++k) anglais += "command" + std::to_string(k) + "\r\n";
+  anglais += "[FENETRES]\r\nWireframe\r\nChoose an element\r\n[MESSAGES]\r\nOK\r\nCancel\r\n";
+  d.ecrit("Vorbel/Local/English.txt", anglais);
+  d.ecrit("Vorbel/Local/Deutsch.txt", menus + "[FENETRES]\r\nDrahtgitter\r\n[PLAN]\r\nPlan drucken\r\n");
+  Charge_Langue(".\\Vorbel\\Local\\Deutsch.txt");
+  EXPECT_EQ(Texte_Fenetre(Fenetre_Fil_De_Fer, ""), "Drahtgitter");
+  EXPECT_EQ(Texte_Fenetre(Fenetre_Choix_Element, ""), "Choose an element");  // cut short
+  EXPECT_EQ(Texte_Fenetre(Fenetre_Slogan, "built-in"), "built-in");          // neither has it
+  EXPECT_EQ(Nombre_Textes_Section("COMMANDES"), 8);                          // missing
+  EXPECT_EQ(Textes(Langue.Index_Commandes + 7), "command7");
+  EXPECT_EQ(Message_Texte(Texte_Message::Annuler), "Cancel");
+  EXPECT_EQ(Textes(Langue.Index_Plan), "Plan drucken");
+  EXPECT_EQ(Textes(1), "menu1");      // the file's own numbering is unchanged
+  EXPECT_EQ(Langue.Index_Import, 0);  // in neither file: the program's own texts stand in
+}
+
+// What makes a language file unusable: a window section missing or short, or fewer
+// than 22 menu texts before the first of them.
+TEST(Textes, DefautLangue) {
+  auto fichier = [](int menus, int principale_manquants, bool sans_vue) {
+    std::vector<std::string> l = {"[MENUS]"};
+    for (int i = 0; i < menus; ++i) l.push_back("m");
+    for (const auto& s : Sections_Langue) {
+      if (std::string(s.Nom) == "COMMANDES") break;
+      if (sans_vue && std::string(s.Nom) == "VUE") continue;
+      l.push_back("[" + std::string(s.Nom) + "]");
+      const int n = s.Nombre - (std::string(s.Nom) == "PRINCIPALE" ? principale_manquants : 0);
+      for (int k = 0; k < n; ++k) l.push_back("t");
+    }
+    Etat_Textes t;
+    Lit_Langue(l, t);
+    return Defaut_Langue(t);
+  };
+  EXPECT_EQ(fichier(22, 0, false), "");
+  EXPECT_EQ(fichier(22, 2, false), "the section [PRINCIPALE] has 21 texts where 23 are needed");
+  EXPECT_EQ(fichier(22, 0, true), "the section [VUE] is missing");
+  EXPECT_EQ(fichier(21, 0, false), "it has 21 menu texts before its first section where 22 are needed");
+}

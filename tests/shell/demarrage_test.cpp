@@ -73,11 +73,24 @@ struct Demarrage : Etat_Neuf, ::testing::Test {
 
 }  // namespace
 
+// Quit in the start-up dialog ends the program before anything is loaded.
+TEST_F(Demarrage, QuitterDansLeDialogue) {
+  ui.pendant_fenetre = [](const std::string& f) {
+    if (f != "Driver") return;
+    Driver_Load();
+    Quitter_Click();
+  };
+  EXPECT_FALSE(Principale_Load());
+  EXPECT_EQ(ui.fenetres, (std::vector<std::string>{"+Driver*", "-Driver"}));
+  EXPECT_TRUE(App.Fichier_Rail.empty());
+  EXPECT_EQ(Rails.Catalogue_Voies.size(), 1u);
+}
+
 TEST_F(Demarrage, SequenceEtJournal) {
   App.Elevation_Niveau = 2;
   App.Catenaire_Visible = FAUX;
   d.ecrit("Vorbel.log", "old run\r\n");
-  Principale_Load();
+  EXPECT_TRUE(Principale_Load());
 
   EXPECT_EQ(ui.fenetres,
             (std::vector<std::string>{"+Driver*", "-Driver", "+Lancement", "-Lancement", "+Vue"}));

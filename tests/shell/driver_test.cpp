@@ -179,6 +179,120 @@ TEST_F(Driver_Pages, LigneDeCommandeNomsInconnusOuIncomplets) {
   }
 }
 
+// Each page says what its list is for; Enter or a double click on an entry chooses it
+// and goes on; Quit closes the dialog with nothing chosen.
+TEST_F(Driver_Pages, ExplicationsEntreeEtQuitter) {
+  EXPECT_EQ(ui.controles["Explication"].legende, "Choose the language of the program.");
+  EXPECT_TRUE(Visible("Quitter"));
+  Liste_Activee(1);
+  EXPECT_EQ(Driver_Etat.Page, 1);
+  EXPECT_EQ(ui.controles["MENU_Fichier"].legende, "zulu menu 1");
+  EXPECT_EQ(ui.controles["Quitter"].legende, "zulu menu 7");
+  // Zulu has none of the sections of our own, and no English file is beside it: the
+  // program's own English texts.
+  EXPECT_EQ(ui.controles["Explication"].legende, "Choose the 3D device that draws the layout.");
+  Liste_Activee(0);  // the prompt is no device
+  EXPECT_EQ(Driver_Etat.Page, 1);
+  Liste_Activee(1);
+  EXPECT_EQ(Driver_Etat.Page, 2);
+  EXPECT_EQ(ui.controles["Explication"].legende, "Choose the track catalogue: the pieces you build with.");
+  Liste_Activee(0);
+  EXPECT_TRUE(Driver_Etat.Choisi);
+  EXPECT_EQ(App.Fichier_Rail, "Vorbel\\Voie H0.rail");
+  EXPECT_EQ(ui.fenetres, (std::vector<std::string>{"-Driver"}));
+
+  Driver_Load();
+  ui.fenetres.clear();
+  Quitter_Click();
+  EXPECT_TRUE(Driver_Etat.Quitte);
+  EXPECT_FALSE(Driver_Etat.Choisi);
+  EXPECT_EQ(ui.fenetres, (std::vector<std::string>{"-Driver"}));
+}
+
+// A language file whose window sections are missing or come short is not offered, and
+// one message names each with its fault; a file lacking only sections of our own is.
+TEST_F(Driver_Pages, LanguesAbimeesNonProposees) {
+  std::string coupee = Langue_Test("coupe");
+  coupee.resize(coupee.find("[DRIVER]") + 30);  // two texts into DRIVER
+  std::string sans_menus = Langue_Test("court");
+  sans_menus.erase(sans_menus.find("court menu 3"),
+                   sans_menus.find("[PRINCIPALE]") - sans_menus.find("court menu 3"));
+  d.ecrit("Vorbel/Local/Coupee.txt", coupee);
+  d.ecrit("Vorbel/Local/Vide.txt", "");
+  d.ecrit("Vorbel/Local/Bruit.txt", std::string("\x8f\x00[\xff\r\n\x01\x02[DRIVER]\n\xfe", 18));
+  d.ecrit("Vorbel/Local/Court.txt", sans_menus);
+  ui.messages.clear();
+  Driver_Load();
+  EXPECT_EQ(ui.controles["ListeLangue"].entrees, (std::vector<std::string>{"Alpha", "Zulu"}));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].texte,
+            "These language files cannot be used and are not offered:"
+            "\rBruit.txt: the section [PRINCIPALE] is missing."
+            "\rCoupee.txt: the section [DRIVER] has 2 texts where 4 are needed."
+            "\rCourt.txt: it has 2 menu texts before its first section where 22 are needed."
+            "\rVide.txt: the section [PRINCIPALE] is missing.");
+  // Said once a run, though the command line's answer fills the lists first.
+  Driver_Load();
+  EXPECT_EQ(ui.messages.size(), 1u);
+
+  // With no language left, the page says so and Quit alone stays.
+  for (const char* f : {"Alpha", "Zulu"})
+    std::filesystem::remove(d.chemin() / "Vorbel" / "Local" / (std::string(f) + ".txt"));
+  Driver_Load();
+  EXPECT_EQ(ui.controles["Explication"].legende,
+            "No language file that Vorbel can use was found in the folder Vorbel\\Local.");
+  EXPECT_FALSE(Visible("ListeLangue"));
+  EXPECT_TRUE(Visible("Quitter"));
+}
+
+// No catalogue: the catalogue page says so and leaves Quit alone. A catalogue that
+// does not read is refused at OK with its message, and the page waits for another.
+TEST_F(Driver_Pages, CataloguesAbsentOuAbime) {
+  const auto rail = d.chemin() / "Vorbel" / "Voie H0.rail";
+  std::string texte = d.lit("Vorbel/Voie H0.rail");
+  d.ecrit("Vorbel/Coupe.rail", texte.substr(0, texte.size() / 2));
+  Driver_Load();
+  ListeLangue_Click(0);
+  Suivant_Click();
+  ListeDriver_Click(1);
+  Suivant_Click();
+  ASSERT_EQ(Driver_Etat.Rails, (std::vector<std::string>{"Coupe", "Voie H0"}));
+  ListeRail_Click(0);
+  OK_Click();
+  EXPECT_FALSE(Driver_Etat.Choisi);
+  EXPECT_TRUE(ui.fenetres.empty());
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].texte.rfind("The track catalogue Vorbel\\Coupe.rail is damaged:\rline ", 0), 0u)
+      << ui.messages[0].texte;
+  EXPECT_EQ(ui.controles["ListeRail"].valeur, -1);
+  EXPECT_FALSE(Visible("OK"));
+  EXPECT_TRUE(Visible("ListeRail"));
+  ListeRail_Click(1);
+  OK_Click();
+  EXPECT_TRUE(Driver_Etat.Choisi);
+  EXPECT_EQ(App.Fichier_Rail, "Vorbel\\Voie H0.rail");
+
+  // Named on the command line, the damaged catalogue leaves the dialog to be shown.
+  ui.messages.clear();
+  Lancement_Demande = {"Alpha", "Coupe", ""};
+  EXPECT_FALSE(Driver_Repond());
+  EXPECT_EQ(ui.messages.size(), 1u);
+
+  std::filesystem::remove(rail);
+  std::filesystem::remove(d.chemin() / "Vorbel" / "Coupe.rail");
+  Lancement_Demande = {};
+  Driver_Load();
+  ListeLangue_Click(0);
+  Suivant_Click();
+  ListeDriver_Click(1);
+  Suivant_Click();
+  EXPECT_EQ(
+      ui.controles["Explication"].legende,
+      "No track catalogue (.rail file) was found in the folder Vorbel. Vorbel cannot start without one.");
+  for (const char* c : {"ListeRail", "Precedent", "OK", "Suivant"}) EXPECT_FALSE(Visible(c)) << c;
+  EXPECT_TRUE(Visible("Quitter"));
+}
+
 TEST_F(Driver_Pages, LigneDeCommandeRepondSansDialogue) {
   Lancement_Demande = {"Alpha", "Voie H0", ""};
   EXPECT_TRUE(Driver_Repond());
@@ -208,9 +322,11 @@ TEST(Legendes_Langue, MenusEtBulles) {
   EXPECT_EQ(ui.controles["MENU_Fichier"].legende, "menu1");
   EXPECT_EQ(ui.controles["MENU_Parametre"].legende, "menu22");
   EXPECT_EQ(ui.controles["VUE_Rotation"].legende, "menu20");
-  // A file without the window texts of our own keeps the built-in ones.
-  EXPECT_EQ(ui.controles["MENU_Fil_De_Fer"].legende, "Fil de fer");
-  EXPECT_EQ(ui.controles["ChoixElement(1)"].legende, "Choix \xC3\xA9l\xC3\xA9ment");
+  // A file without the window texts of our own, and no English file beside it: the
+  // program's own English texts.
+  EXPECT_EQ(ui.controles["MENU_Fil_De_Fer"].legende, "Wireframe");
+  EXPECT_EQ(ui.controles["ChoixElement(1)"].legende, "Choose an element");
+  EXPECT_EQ(ui.controles["RegleVitesse.ToolTip"].legende, "Speed of the train (keys + and -)");
   EXPECT_EQ(ui.controles["ModeVue(0).ToolTip"].legende, "p11");
   EXPECT_EQ(ui.controles["ModeVue(3).ToolTip"].legende, "p14");
   // A file older than the plan's section gives its entry the program's own caption.

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 
 #include "Application_Test.h"
 #include "base/Etat.h"
 #include "config/Textes.h"
+#include "shell/Dialogue_Driver.h"
 #include "shell/qt/Driver.h"
 #include "shell/qt/Interface_Qt.h"
 #include "support/Etat_Neuf.h"
@@ -85,12 +87,66 @@ TEST_F(Driver_Qt, PagesDuDialogue) {
   EXPECT_TRUE(rails->selectedItems().isEmpty());
   Clique_Entree(rails, 0);
 
-  // Neither Escape nor the close box ends the dialog; OK does.
+  // Escape does not end the dialog; OK does.
   QTest::keyClick(&dlg, Qt::Key_Escape);
-  dlg.close();
   EXPECT_TRUE(dlg.isVisible());
   QTest::mouseClick(ok, Qt::LeftButton);
   EXPECT_FALSE(dlg.isVisible());
   EXPECT_EQ(dlg.result(), QDialog::Accepted);
   EXPECT_EQ(App.Fichier_Rail, "Vorbel\\Voie H0.rail");
+}
+
+// Enter and a double click on an entry choose it and go on; the page says what its
+// list is for.
+TEST_F(Driver_Qt, EntreeEtDoubleClicChoisissent) {
+  Interface_Qt ui;
+  Driver dlg(ui);
+  dlg.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+  auto* langues = ui.Controle_De<QListWidget>("ListeLangue");
+  auto* peripheriques = ui.Controle_De<QListWidget>("ListeDriver");
+  auto* rails = ui.Controle_De<QListWidget>("ListeRail");
+  auto* explication = ui.Controle_De<QLabel>("Explication");
+  ASSERT_TRUE(langues && peripheriques && rails && explication);
+  EXPECT_EQ(explication->text(), "Choose the language of the program.");
+
+  langues->setFocus();
+  langues->setCurrentRow(Ligne_De(langues, "English"));
+  QTest::keyClick(langues, Qt::Key_Return);
+  EXPECT_TRUE(peripheriques->isVisible());
+  EXPECT_EQ(explication->text(), "Choose the 3D device that draws the layout.");
+  peripheriques->setFocus();
+  peripheriques->setCurrentRow(1);
+  QTest::keyClick(peripheriques, Qt::Key_Enter, Qt::KeypadModifier);
+  ASSERT_TRUE(rails->isVisible());
+  EXPECT_EQ(explication->text(), "Choose the track catalogue: the pieces you build with.");
+
+  const QPoint centre = rails->visualItemRect(rails->item(Ligne_De(rails, "Voie H0"))).center();
+  // The test's double click is the second click's event alone: the first comes before.
+  QTest::mouseClick(rails->viewport(), Qt::LeftButton, {}, centre);
+  QTest::mouseDClick(rails->viewport(), Qt::LeftButton, {}, centre);
+  EXPECT_FALSE(dlg.isVisible());
+  EXPECT_TRUE(Driver_Etat.Choisi);
+  EXPECT_EQ(App.Fichier_Rail, "Vorbel\\Voie H0.rail");
+}
+
+// Quit, by its button or by the window system's close, ends the dialog with nothing
+// chosen.
+TEST_F(Driver_Qt, QuitterFermeLeDialogue) {
+  for (bool bouton : {true, false}) {
+    Etat_Neuf neuf;
+    Interface_Qt ui;
+    Driver dlg(ui);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    auto* quitter = ui.Controle_De<QPushButton>("Quitter");
+    ASSERT_TRUE(quitter && quitter->isVisible());
+    if (bouton)
+      QTest::mouseClick(quitter, Qt::LeftButton);
+    else
+      dlg.close();
+    EXPECT_FALSE(dlg.isVisible()) << bouton;
+    EXPECT_TRUE(Driver_Etat.Quitte) << bouton;
+    EXPECT_FALSE(Driver_Etat.Choisi) << bouton;
+  }
 }

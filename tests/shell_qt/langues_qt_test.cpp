@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
+#include <QToolBar>
 #include <map>
 #include <set>
 
@@ -198,6 +199,17 @@ TEST_F(Langues_Qt, ChaqueFenetreDansChaqueLangue) {
     MAJ_Menus_Historique();
     Verifie(&w, "main window");
     Vide_Historique();
+    // Every control of the tool bar, shown or not yet, says what it does.
+    QStringList bulles;
+    for (QWidget* c : w.findChild<QToolBar*>("Barre")->findChildren<QWidget*>()) {
+      const bool controle = qobject_cast<QAbstractButton*>(c) || qobject_cast<QAbstractSlider*>(c) ||
+                            qobject_cast<QComboBox*>(c) || c->objectName() == "VitesseRotatif";
+      if (!controle || c->objectName().isEmpty() || c->objectName().startsWith("qt_")) continue;
+      EXPECT_FALSE(c->toolTip().isEmpty()) << c->objectName().toStdString() << " has no tool tip";
+      bulles << c->toolTip();
+    }
+    EXPECT_GE(bulles.size(), 11);
+    Verifie_Langue(bulles, "tool bar");
 
     MENU_Parametre_Click();
     MENU_Inventaire_Click();

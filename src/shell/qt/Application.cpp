@@ -83,11 +83,12 @@ int Lance_Vorbel(QApplication& app) {
   int code = 0;
   {
     Principale principale(ui);
-    Principale_Load();
-    principale.showMaximized();
-    // The layout of the command line, once the main window is up.
-    QTimer::singleShot(0, [] { Charge_Reseau_Demande(); });
-    code = app.exec();
+    if (Principale_Load()) {
+      principale.showMaximized();
+      // The layout of the command line, once the main window is up.
+      QTimer::singleShot(0, [] { Charge_Reseau_Demande(); });
+      code = app.exec();
+    }
   }
   Libere_Rendu_GL();
   return code;

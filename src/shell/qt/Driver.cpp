@@ -34,12 +34,25 @@ QPushButton* Bouton(const char* nom, const QString& texte) {
   auto* b = new QPushButton(texte);
   b->setObjectName(nom);
   b->setMinimumWidth(80);
+  // Enter belongs to the lists: it chooses their entry and goes on.
+  b->setAutoDefault(false);
   QSizePolicy p = b->sizePolicy();
   p.setRetainSizeWhenHidden(true);
   b->setSizePolicy(p);
   b->setVisible(false);
   return b;
 }
+
+// A list the page shows takes the keyboard, so that the arrows and Enter choose in it
+// at once.
+class Clavier_Au_Montre : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Show) static_cast<QWidget*>(o)->setFocus();
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -50,6 +63,10 @@ Driver::Driver(Interface_Qt& ui, QWidget* parent)
   setWindowTitle("Driver");
   setWindowIcon(Icone_Vorbel());
   setModal(true);
+
+  auto* explication = new QLabel;
+  explication->setObjectName("Explication");
+  explication->setWordWrap(true);
 
   auto* logo = new QLabel;
   logo->setPixmap(Logo_Vorbel(64));
@@ -69,30 +86,34 @@ Driver::Driver(Interface_Qt& ui, QWidget* parent)
   auto* precedent = Bouton("Precedent", "<<");
   auto* suivant = Bouton("Suivant", ">>");
   auto* ok = Bouton("OK", "OK");
-  ok->setDefault(true);
+  auto* quitter = Bouton("Quitter", "Quit");
+  quitter->setVisible(true);
 
-  // The three lists share one place; the device list spans the whole dialog.
+  // What the page's list is for above it; the three lists share one place, the device
+  // list spans the whole dialog.
   auto* g = new QGridLayout(this);
   g->setContentsMargins(14, 14, 14, 12);
   g->setHorizontalSpacing(14);
-  g->addWidget(logo, 0, 0);
-  g->addWidget(langue, 0, 1);
-  g->addWidget(rail, 0, 1);
-  g->addWidget(peripherique, 0, 0, 1, 2);
-  g->addWidget(texture, 1, 0, 1, 2);
+  g->addWidget(explication, 0, 0, 1, 2);
+  g->addWidget(logo, 1, 0);
+  g->addWidget(langue, 1, 1);
+  g->addWidget(rail, 1, 1);
+  g->addWidget(peripherique, 1, 0, 1, 2);
+  g->addWidget(texture, 2, 0, 1, 2);
   auto* boutons = new QHBoxLayout;
+  boutons->addWidget(quitter);
   boutons->addStretch(1);
   boutons->addWidget(precedent);
   boutons->addWidget(suivant);
   boutons->addSpacing(12);
   boutons->addWidget(ok);
-  g->addLayout(boutons, 2, 0, 1, 2);
+  g->addLayout(boutons, 3, 0, 1, 2);
   g->setColumnStretch(1, 1);
-  g->setRowStretch(0, 1);
+  g->setRowStretch(1, 1);
 
   ui.Enregistre("Driver", this);
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{langue, peripherique, rail, texture, precedent, suivant, ok})
+  for (QWidget* w : std::initializer_list<QWidget*>{explication, langue, peripherique, rail, texture,
+                                                    precedent, suivant, ok, quitter})
     ui.Enregistre(w->objectName().toStdString(), w);
 
   connect(langue, &QListWidget::itemSelectionChanged, [langue] { ListeLangue_Click(Ligne_Choisie(langue)); });
@@ -103,14 +124,25 @@ Driver::Driver(Interface_Qt& ui, QWidget* parent)
   connect(suivant, &QPushButton::clicked, [] { Suivant_Click(); });
   connect(precedent, &QPushButton::clicked, [] { Precedent_Click(); });
   connect(ok, &QPushButton::clicked, [] { OK_Click(); });
+  connect(quitter, &QPushButton::clicked, [] { Quitter_Click(); });
+  // Enter and a double click choose the entry and go on.
+  auto* clavier = new Clavier_Au_Montre(this);
+  for (QListWidget* l : {langue, peripherique, rail}) {
+    l->installEventFilter(clavier);
+    connect(l, &QListWidget::itemActivated, [l](QListWidgetItem* e) { Liste_Activee(l->row(e)); });
+  }
 
   Driver_Load();
 
-  setFixedSize(460, 300);
+  setFixedSize(460, 330);
   if (QScreen* s = QGuiApplication::primaryScreen()) {
     QRect r = s->availableGeometry();
     move(r.center() - QPoint(width() / 2, height() / 2));
   }
 }
 
-void Driver::closeEvent(QCloseEvent* e) { e->ignore(); }
+// A close request from the window system quits, as the Quit button does.
+void Driver::closeEvent(QCloseEvent* e) {
+  e->ignore();
+  if (!Driver_Etat.Choisi && !Driver_Etat.Quitte) Quitter_Click();
+}
