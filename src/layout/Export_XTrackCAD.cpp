@@ -90,11 +90,10 @@ std::string Texte_XTrackCAD(const std::string& titre) {
     std::string segments, chemins;
     int n = 0;
     for (int ro = 0; ro < 4; ++ro) {
-      if (m.Itineraire_Depart[size_t(ro)] == 0) continue;
+      if (Bout_Depart(m, ro) < 0) continue;
       const ClassSegment& s = m.Segments[size_t(ro)];
-      const Vecteur debut = Position_Bout_Type(m, m.Itineraire_Depart[size_t(ro)] - 1);
       const float L = s.Segment_Taille();
-      const Vecteur a = debut + s.Point(0), b = debut + s.Point(L);
+      const Vecteur a = Point_Route(m, ro, 0), b = Point_Route(m, ro, L);
       ++n;
       chemins += "\tP \"Route " + std::to_string(ro + 1) + "\" " + std::to_string(n) + "\n";
       if (s.Segment_Droit() != 0 || L == 0) {

@@ -26,20 +26,19 @@ constexpr double Pas_Courbe = 4;  // mm of layout between two points of a drawn 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // A route of a placed piece as points of the layout with the heading at each.
-struct Point_Route {
+struct Point_Trace {
   QPointF p;   // x, z
   double cap;  // degrees
 };
 
-std::vector<Point_Route> points_route(const ElementVoie& v, const ModeleVoie& t, int ro) {
-  std::vector<Point_Route> r;
+std::vector<Point_Trace> points_route(const ElementVoie& v, const ModeleVoie& t, int ro) {
+  std::vector<Point_Trace> r;
   const ClassSegment& s = t.Segments[static_cast<size_t>(ro)];
-  const Vecteur debut = Position_Bout_Type(t, t.Itineraire_Depart[static_cast<size_t>(ro)] - 1);
   const float L = s.Segment_Taille();
   const int n = s.Segment_Droit() != 0 ? 1 : std::max(1, int(std::ceil(L / Pas_Courbe)));
   for (int i = 0; i <= n; ++i) {
     const float d = L * float(i) / float(n);
-    const Vecteur p = Tourne_Vertical(debut + s.Point(d), v.Rotation * App.Deg_Rad);
+    const Vecteur p = Tourne_Vertical(Point_Route(t, ro, d), v.Rotation * App.Deg_Rad);
     r.push_back({QPointF(p.x + v.X, p.z + v.Z), double(v.Rotation) + double(s.Theta(d))});
   }
   return r;
@@ -55,13 +54,13 @@ QPointF normale(double cap) {
   return {std::sin(t), std::cos(t)};
 }
 
-QPolygonF decalee(const std::vector<Point_Route>& r, double e) {
+QPolygonF decalee(const std::vector<Point_Trace>& r, double e) {
   QPolygonF q;
   for (const auto& pt : r) q << pt.p + normale(pt.cap) * e;
   return q;
 }
 
-bool route_existe(const ModeleVoie& t, int ro) { return t.Itineraire_Depart[static_cast<size_t>(ro)] != 0; }
+bool route_existe(const ModeleVoie& t, int ro) { return Bout_Depart(t, ro) >= 0; }
 
 // The four ground corners of a placed decor's box.
 QPolygonF contour_decor(const ElementDecor& d) {
@@ -218,7 +217,7 @@ void dessine_reseau(QPainter& p, const QTransform& t, double echelle, bool refer
     while (ro < 4 && !route_existe(m, ro)) ++ro;
     if (ro == 4) continue;
     const auto r = points_route(v, m, ro);
-    const Point_Route& milieu = r[r.size() / 2];
+    const Point_Trace& milieu = r[r.size() / 2];
     // Heading on paper: z upwards turns headings clockwise, as the painter's angles.
     double angle = std::fmod(milieu.cap, 360.0);
     if (angle < 0) angle += 360;

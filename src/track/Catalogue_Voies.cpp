@@ -154,6 +154,23 @@ Vecteur Position_Bout_Type(const ModeleVoie& m, int e) {
   return {m.Bout_Calcule_X[e], 0, m.Bout_Calcule_Z[e]};
 }
 
+namespace {
+int bout_de_route(const std::array<int16_t, 4>& bouts, int r) {
+  if (r < 0 || r > 3) return -1;
+  const int b = bouts[static_cast<size_t>(r)];
+  return b >= 1 && b <= 4 ? b - 1 : -1;
+}
+}  // namespace
+
+int Bout_Depart(const ModeleVoie& m, int r) { return bout_de_route(m.Itineraire_Depart, r); }
+int Bout_Arrivee(const ModeleVoie& m, int r) { return bout_de_route(m.Itineraire_Arrivee, r); }
+
+Vecteur Point_Route(const ModeleVoie& m, int r, float d) {
+  const int depart = Bout_Depart(m, r);
+  if (depart < 0) return {};
+  return Position_Bout_Type(m, depart) + m.Segments[static_cast<size_t>(r)].Point(d);
+}
+
 bool Bout_Existe(const ModeleVoie& m, int e) {
   if (e == 0) return true;
   Vecteur p = Position_Bout_Type(m, e);

@@ -34,7 +34,8 @@ struct ModeleVoie {
 
   // Derived.
   std::array<float, 4> Bout_Calcule_X{}, Bout_Calcule_Z{};
-  std::array<int16_t, 4> Itineraire_Depart{}, Itineraire_Arrivee{};  // 1-based ends
+  // 1-based ends, 0 none; read them as ends through Bout_Depart and Bout_Arrivee.
+  std::array<int16_t, 4> Itineraire_Depart{}, Itineraire_Arrivee{};
   std::array<Vecteur, 4> Bout_Direction{};
   std::array<float, 4> Bout_Cap{};
   int16_t Nb_Positions = 0;
@@ -79,6 +80,15 @@ void Derive_Modele(ModeleVoie& m);
 Vecteur Position_Bout_Type(const ModeleVoie& m, int e);
 // An end other than 0 whose position is (0, 0) does not exist.
 bool Bout_Existe(const ModeleVoie& m, int e);
+
+// The ends of route r (0 to 3) in the numbering of the ends everywhere but in travel's
+// routines (the links' numbering, 0 to 3): where the route starts (distance 0) and
+// where it finishes. -1 when the type has no route r.
+int Bout_Depart(const ModeleVoie& m, int r);
+int Bout_Arrivee(const ModeleVoie& m, int r);
+// The point at distance d along route r (0 to 3), in piece coordinates: the route's
+// segment starts at its start end.
+Vecteur Point_Route(const ModeleVoie& m, int r, float d);
 
 // The type of that index, or an empty type (no routes, no ends) for an index outside
 // the catalogue.

@@ -15,10 +15,7 @@ const ModeleVoie& type_de(const std::vector<ElementVoie>& v, int i) {
 }
 
 bool route_valide(const ModeleVoie& t, int r) {
-  if (r < 1 || r > 4) return false;
-  int16_t a = t.Itineraire_Depart[static_cast<size_t>(r - 1)],
-          b = t.Itineraire_Arrivee[static_cast<size_t>(r - 1)];
-  return a >= 1 && a <= 4 && b >= 1 && b <= 4;
+  return Bout_Depart(t, r - 1) >= 0 && Bout_Arrivee(t, r - 1) >= 0;
 }
 
 const ClassSegment& segment(const ModeleVoie& t, int r) {
@@ -92,8 +89,9 @@ void occupe_voie_entree(std::vector<ElementVoie>& voies, PositionVoie& p, int16_
   const ModeleVoie& t = type_de(voies, p.Voie);
   piece.Occupee = VRAI;
   if (t.Bout_Interne[static_cast<size_t>(E - 1)] == 0) {
-    const auto k = static_cast<size_t>(p.Itineraire - 1);
-    int16_t s = t.Position_Aiguille[t.Itineraire_Depart[k] - 1][t.Itineraire_Arrivee[k] - 1];
+    const int k = p.Itineraire - 1;
+    int16_t s =
+        t.Position_Aiguille[static_cast<size_t>(Bout_Depart(t, k))][static_cast<size_t>(Bout_Arrivee(t, k))];
     if (s != 0 && s != piece.Aiguillage) piece.Aiguillage = s;
   }
   p.Distance = p.Sens == 1 ? 0 : segment(t, p.Itineraire).Segment_Taille();
@@ -202,10 +200,10 @@ void Point_Sur_Voie(const std::vector<ElementVoie>& voies, const PositionVoie& p
   if (!piece_valide(voies, p.Voie)) return;
   const ElementVoie& v = voies[static_cast<size_t>(p.Voie)];
   const ModeleVoie& t = Modele_Voie(v.Modele);
-  int depart =
-      route_valide(t, p.Itineraire) ? t.Itineraire_Depart[static_cast<size_t>(p.Itineraire - 1)] - 1 : 0;
   const ClassSegment& s = segment(t, p.Itineraire);
-  Vecteur b = Position_Bout_Type(t, depart) + s.Point(p.Distance);
+  // Off every route, the point of the piece's end 0.
+  Vecteur b = route_valide(t, p.Itineraire) ? Point_Route(t, p.Itineraire - 1, p.Distance)
+                                            : Position_Bout_Type(t, 0) + s.Point(p.Distance);
   point = Tourne_Vertical(b, v.Rotation * App.Deg_Rad) + Vecteur{v.X, v.Y, v.Z};
   cap = v.Rotation + s.Theta(p.Distance);
 }

@@ -136,9 +136,9 @@ void Hange_Extras_Visu(Frame& scene, Extras& x) {
     }
     if (!f[Frame_Voie_Aiguille]) continue;
     for (size_t r = 0; r < 4; ++r) {
-      const int16_t dep = T.Itineraire_Depart[r], arr = T.Itineraire_Arrivee[r];
-      if (dep == 0 || arr == 0 || T.Position_Aiguille[dep - 1][arr - 1] != piece.Aiguillage) continue;
-      const auto e = static_cast<int16_t>(arr - 1);
+      const int dep = Bout_Depart(T, int(r)), arr = Bout_Arrivee(T, int(r));
+      if (dep < 0 || arr < 0 || T.Position_Aiguille[size_t(dep)][size_t(arr)] != piece.Aiguillage) continue;
+      const auto e = static_cast<int16_t>(arr);
       x.Ajoute_Enfant(scene, f[Frame_Voie_Aiguille]);
       const Vecteur p = Echelle(Position_Bout(static_cast<int16_t>(g), e));
       f[Frame_Voie_Aiguille]->SetPosition(&scene, p.x, 0, p.z);

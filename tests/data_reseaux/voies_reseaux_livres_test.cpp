@@ -188,12 +188,11 @@ TEST_F(Catalogue_Livre, chaque_reseau_exemple_se_charge_porte_un_train_et_est_fe
         const ElementVoie& v = Reseau.Reseau_Voies[n];
         const ModeleVoie& t = Modele_Voie(v.Modele);
         for (int r = 0; r < 4; ++r) {
-          if (t.Itineraire_Depart[static_cast<size_t>(r)] == 0) continue;
+          if (Bout_Depart(t, r) < 0) continue;
           const ClassSegment& seg = t.Segments[static_cast<size_t>(r)];
-          Vecteur debut = Position_Bout_Type(t, t.Itineraire_Depart[static_cast<size_t>(r)] - 1);
           for (float d = 0; d <= seg.Segment_Taille(); d += 5) {
             Vecteur p =
-                Tourne_Vertical(debut + seg.Point(d), v.Rotation * 3.1415927f / 180) + Vecteur{v.X, 0, v.Z};
+                Tourne_Vertical(Point_Route(t, r, d), v.Rotation * 3.1415927f / 180) + Vecteur{v.X, 0, v.Z};
             // The point in the decor's own axes.
             Vecteur l = Tourne_Vertical(p - Vecteur{dc.X, 0, dc.Z}, -dc.Rotation * 3.1415927f / 180);
             bool dessus = l.x > xmin - 17 && l.x < xmax + 17 && l.z > zmin - 17 && l.z < zmax + 17;

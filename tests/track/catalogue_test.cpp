@@ -24,6 +24,14 @@ TEST(Catalogue, DroiteDeriveSonBout1) {
   EXPECT_EQ(m.Reference, "S168");
   EXPECT_EQ(m.Itineraire_Depart[0], 1);
   EXPECT_EQ(m.Itineraire_Arrivee[0], 2);
+  // The same ends in the links' numbering; no route 2.
+  EXPECT_EQ(Bout_Depart(m, 0), 0);
+  EXPECT_EQ(Bout_Arrivee(m, 0), 1);
+  EXPECT_EQ(Bout_Depart(m, 1), -1);
+  EXPECT_EQ(Bout_Arrivee(m, 4), -1);
+  Vecteur milieu = Point_Route(m, 0, 84);
+  EXPECT_FLOAT_EQ(milieu.x, 84);
+  EXPECT_FLOAT_EQ(milieu.z, 0);
   Vecteur b1 = Position_Bout_Type(m, 1);
   EXPECT_FLOAT_EQ(b1.x, 168);
   EXPECT_FLOAT_EQ(b1.z, 0);

@@ -83,11 +83,10 @@ int main(int argc, char** argv) {
     const auto& v = Reseau.Reseau_Voies[i];
     const ModeleVoie& t = Modele_Voie(v.Modele);
     for (int ro = 0; ro < 4; ++ro) {
-      if (t.Itineraire_Depart[static_cast<size_t>(ro)] == 0) continue;
+      if (Bout_Depart(t, ro) < 0) continue;
       const ClassSegment& s = t.Segments[static_cast<size_t>(ro)];
-      Vecteur debut = Position_Bout_Type(t, t.Itineraire_Depart[static_cast<size_t>(ro)] - 1);
       for (float dd = 0; dd <= s.Segment_Taille(); dd += 1) {
-        Vecteur p = Tourne_Vertical(debut + s.Point(dd), v.Rotation * dr);
+        Vecteur p = Tourne_Vertical(Point_Route(t, ro, dd), v.Rotation * dr);
         point(p.x + v.X, p.z + v.Z, i == static_cast<size_t>(Reseau.Voie_Origine) ? 0xFFFFFF00 : 0xFF303030,
               4);
       }
