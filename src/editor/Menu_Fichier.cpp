@@ -106,16 +106,22 @@ bool Confirme_Abandon_Reseau() {
   }
 }
 
+namespace {
+
+// Where the layout's file dialogs start: the layout's own file, or with none the folder
+// of the last layout opened or saved, with no name.
+std::string Nom_Initial_Dialogue() {
+  if (!Reseau.Nom_Reseau.empty()) return Reseau.Nom_Reseau;
+  const std::string dossier_dernier = Chemin_Natif(Menu_Fichier.Dernier_Reseau).parent_path().string();
+  return dossier_dernier.empty() ? std::string() : dossier_dernier + "/";
+}
+
+}  // namespace
+
 void MENU_Charger() {
   if (!Confirme_Abandon_Reseau()) return;
   std::string dossier;
-  // The layout's own folder, or that of the last layout opened or saved, with no name.
-  std::string initial = Reseau.Nom_Reseau;
-  if (initial.empty()) {
-    const std::string dossier_dernier = Chemin_Natif(Menu_Fichier.Dernier_Reseau).parent_path().string();
-    if (!dossier_dernier.empty()) initial = dossier_dernier + "/";
-  }
-  std::string nom = Choisit_Fichier(Textes(Langue.Index_Principale + 4), initial, "*.res",
+  std::string nom = Choisit_Fichier(Textes(Langue.Index_Principale + 4), Nom_Initial_Dialogue(), "*.res",
                                     Texte_Fenetre(Fenetre_Filtre_Reseaux, ""), 0, dossier);
   if (nom.empty()) return;
   MAJ_NomFichier(nom);
@@ -125,7 +131,7 @@ void MENU_Charger() {
 
 bool MENU_Enregistrer() {
   std::string dossier;
-  std::string nom = Choisit_Fichier(Textes(Langue.Index_Principale + 5), Reseau.Nom_Reseau, "*.res",
+  std::string nom = Choisit_Fichier(Textes(Langue.Index_Principale + 5), Nom_Initial_Dialogue(), "*.res",
                                     Texte_Fenetre(Fenetre_Filtre_Reseaux, ""), 1, dossier);
   if (nom.empty()) return false;
   // Written beside the target and renamed over it only once complete; a failed save

@@ -88,8 +88,8 @@ TEST_F(Fichier, Nouveau) {
   EXPECT_EQ(App.Plan_X, 0);
 }
 
-// With no file of its own, the layout's open dialog starts in the folder of the last
-// layout opened, with no name offered; Save still asks for a name.
+// With no file of its own, the layout's open and save dialogs start in the folder of
+// the last layout opened, with no name offered: Save asks for a name.
 TEST_F(Fichier, ApresNouveauLOuvertureRevientAuDernierDossier) {
   std::filesystem::create_directory(dossier.chemin() / "plans");
   dossier.ecrit("plans/ex.res", Exemple);
@@ -101,6 +101,7 @@ TEST_F(Fichier, ApresNouveauLOuvertureRevientAuDernierDossier) {
   EXPECT_EQ(ui.demandes.back().Nom_Initial, "");
   ui.fichiers.push_back("");
   EXPECT_FALSE(MENU_Enregistrer());
+  EXPECT_EQ(ui.demandes.back().Dossier, (dossier.chemin() / "plans").string());
   EXPECT_EQ(ui.demandes.back().Nom_Initial, "");
 }
 
