@@ -224,6 +224,13 @@ TEST_F(Langues_Qt, ChaqueFenetreDansChaqueLangue) {
         "File > Open's dialog", [&] { ui.Controle_De<QAction>("MENU_Charger")->trigger(); }, false);
     Verifie_Modal(
         "File > Import's dialog", [&] { ui.Controle_De<QAction>("MENU_Importer")->trigger(); }, false);
+    Verifie_Modal(
+        "File > Print plan's message on an empty layout",
+        [&] { ui.Controle_De<QAction>("MENU_Imprimer_Plan")->trigger(); }, false);
+    Verifie_Modal("print plan dialog", [] { UI().Montre_Fenetre("ImpressionPlan", true); });
+    Verifie_Modal(
+        "File > Export > XTrackCAD's dialog",
+        [&] { ui.Controle_De<QAction>("MENU_Export_XTrackCAD")->trigger(); }, false);
     Import_Rapport = {};
     Import_Rapport.Lignes = {"G231  converted"};
     Import_Rapport.Convertis = 1;
