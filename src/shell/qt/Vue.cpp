@@ -12,6 +12,7 @@
 #include "base/Etat.h"
 #include "base/Regles.h"
 #include "engine/ClassDirectX.h"
+#include "engine/gl/Rendu_GL.h"
 #include "view/Boucle.h"
 #include "view/Evenements_Affiche.h"
 
@@ -62,7 +63,7 @@ int16_t Code_Touche(int touche) {
 
 // Drawing area ---------------------------------------------------------------------------
 
-Affiche_Vue::Affiche_Vue(QWidget* parent) : QWidget(parent) {
+Affiche_Vue::Affiche_Vue(QWidget* parent) : QOpenGLWidget(parent) {
   setObjectName("Affiche");
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
@@ -77,12 +78,43 @@ Affiche_Vue::~Affiche_Vue() {
 
 void Affiche_Vue::Affiche(const QImage& image) {
   image_ = image;
+  texture_ = 0;
   update();
+}
+
+bool Affiche_Vue::Affiche_Texture(unsigned texture, int largeur, int hauteur) {
+  if (!texture) {  // the renderer's framebuffer goes; its next picture follows
+    texture_ = 0;
+    return true;
+  }
+  if (!Textures_Partagees_GL()) return false;
+  texture_ = texture;
+  largeur_texture_ = largeur, hauteur_texture_ = hauteur;
+  image_ = QImage();
+  update();
+  return true;
+}
+
+const QImage& Affiche_Vue::Image() const {
+  if (texture_ && image_.isNull()) {
+    const Image_ARGB im = DirectX_Partage().Lit_Pixels();
+    image_ = QImage(im.Largeur, im.Hauteur, QImage::Format_ARGB32);
+    for (int y = 0; y < im.Hauteur; ++y)
+      std::copy(im.Pixels.begin() + long(y) * im.Largeur, im.Pixels.begin() + long(y + 1) * im.Largeur,
+                reinterpret_cast<uint32_t*>(image_.scanLine(y)));
+  }
+  return image_;
 }
 
 int Affiche_Vue::Profondeur_Couleur() const { return depth(); }
 
-void Affiche_Vue::paintEvent(QPaintEvent*) {
+void Affiche_Vue::paintGL() {
+  const qreal r = devicePixelRatioF();
+  if (texture_) {
+    Dessine_Texture_GL(texture_, largeur_texture_, hauteur_texture_, defaultFramebufferObject(),
+                       int(std::lround(width() * r)), int(std::lround(height() * r)));
+    return;
+  }
   QPainter p(this);
   if (image_.isNull())
     p.fillRect(rect(), Qt::black);
@@ -90,7 +122,8 @@ void Affiche_Vue::paintEvent(QPaintEvent*) {
     p.drawImage(rect(), image_);
 }
 
-void Affiche_Vue::resizeEvent(QResizeEvent*) {
+void Affiche_Vue::resizeEvent(QResizeEvent* e) {
+  QOpenGLWidget::resizeEvent(e);
   auto* fenetre = qobject_cast<QMdiSubWindow*>(parentWidget());
   Vue_Resize(fenetre && fenetre->isMinimized(), width(), height());
 }

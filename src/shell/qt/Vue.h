@@ -2,7 +2,10 @@
 //
 // Affiche_Vue is the drawing area Affiche: the shared rendering context hands it every
 // finished picture, which it shows stretched to its size; its mouse and keys go to the
-// view's handlers (view/Evenements_Affiche.h) in the program's own codes.
+// view's handlers (view/Evenements_Affiche.h) in the program's own codes. It draws with
+// OpenGL: when the program's contexts share their objects (Qt::AA_ShareOpenGLContexts,
+// set by main), the picture comes as the renderer's texture and is copied on the
+// graphics card, never read back; otherwise it comes as a QImage.
 //
 // Pilote_Boucle runs the turns of the main loop from Qt's event loop, so that every
 // handler runs between two turns: in viewing mode one turn per display refresh, in
@@ -14,22 +17,23 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QObject>
+#include <QOpenGLWidget>
 #include <QTimer>
-#include <QWidget>
 
 #include "engine/gl/Surface_Dessin.h"
 
-class Affiche_Vue : public QWidget, public Surface_Dessin {
+class Affiche_Vue : public QOpenGLWidget, public Surface_Dessin {
  public:
   explicit Affiche_Vue(QWidget* parent = nullptr);
   ~Affiche_Vue() override;
   void Affiche(const QImage& image) override;
+  bool Affiche_Texture(unsigned texture, int largeur, int hauteur) override;
   int Profondeur_Couleur() const override;
-  // The last picture shown.
-  const QImage& Image() const { return image_; }
+  // The last picture shown (read back from the renderer when it came as a texture).
+  const QImage& Image() const;
 
  protected:
-  void paintEvent(QPaintEvent* e) override;
+  void paintGL() override;
   void resizeEvent(QResizeEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
@@ -39,7 +43,9 @@ class Affiche_Vue : public QWidget, public Surface_Dessin {
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
-  QImage image_;
+  mutable QImage image_;
+  unsigned texture_ = 0;  // the renderer's texture holding the picture, 0: image_
+  int largeur_texture_ = 0, hauteur_texture_ = 0;
   int roulette_ = 0;  // wheel movement short of a notch
 };
 
