@@ -36,7 +36,10 @@ endfunction()
 # vorbel_test(NAME [DESSIN] [PILES_COMPLETES] LIBS ...)
 # One test program per folder of tests/, from every .cpp file of the folder. DESSIN
 # marks a program that draws through the system's OpenGL driver: the leak checker
-# cannot stop the driver's threads reliably, so it is left out for that program.
+# cannot stop the driver's threads reliably, so it is left out for that program; and
+# PILES_COMPLETES' whole-stack unwinding on every allocation deadlocks in the software
+# driver's shader compiler (an allocation made while it registers its code unwinds,
+# and the unwinder takes the lock the registering holds), so DESSIN wins over it.
 # PILES_COMPLETES: see vorbel_reglages_sanitiseurs.
 function(vorbel_test name)
   cmake_parse_arguments(V "DESSIN;PILES_COMPLETES" "" "LIBS" ${ARGN})
