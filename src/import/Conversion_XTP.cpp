@@ -154,10 +154,14 @@ Conversion_XTP Convertit_Piece_XTP(const Piece_XTP& piece) {
   };
   const std::string nom = piece.Fabricant + " " + piece.Description;
   if (piece.Ajustable) return saute(Texte_Message::Motif_Ajustable);
-  if (Contient(nom, {"turntable", "drehscheibe", "plaque tournante"}))
-    return saute(Texte_Message::Motif_Plaque_Tournante);
-  if (Contient(nom, {"transfer table", "traverser", "schiebeb", "sector plate"}))
-    return saute(Texte_Message::Motif_Pont_Transbordeur);
+  // The name says what a piece of many ends is; a track of one or two ends named after
+  // a turntable is the plain track that leads to one (a position track, a connector).
+  if (piece.Bouts.size() > 2) {
+    if (Contient(nom, {"turntable", "drehscheibe", "plaque tournante"}))
+      return saute(Texte_Message::Motif_Plaque_Tournante);
+    if (Contient(nom, {"transfer table", "traverser", "schiebeb", "sector plate"}))
+      return saute(Texte_Message::Motif_Pont_Transbordeur);
+  }
   if (piece.Bouts.empty()) return saute(Texte_Message::Motif_Sans_Bout);
   if (piece.Bouts.size() > 4) return saute(Texte_Message::Motif_Plus_De_Quatre_Bouts);
 

@@ -30,8 +30,16 @@ struct Cas {
   std::string corps;
   const char* raison;  // "" when it converts
   int bouts, routes, internes, heurtoirs, fixes, positions;
-  double x1, z1;  // end 1 where the catalogue derives it (mm)
+  double x1, z1;            // end 1 where the catalogue derives it (mm)
+  const char* titre = "X";  // the piece's description and part number
 };
+
+// Three tracks through a centre, at 0, 60 and 120 degrees: the bridge of a turntable or
+// a crossing of three tracks, as the name says.
+const std::string trois_voies =
+    "\tP \"1\" 1\n\tP \"2\" 2\n\tP \"3\" 3\n\tE 0 2 0\n\tE 0 -2 180\n\tE 1.732051 1 60\n"
+    "\tE -1.732051 -1 240\n\tE 1.732051 -1 120\n\tE -1.732051 1 300\n\tS 0 0 0 -2 0 2\n"
+    "\tS 0 0 -1.732051 -1 1.732051 1\n\tS 0 0 -1.732051 1 1.732051 -1\n";
 
 }  // namespace
 
@@ -77,12 +85,17 @@ TEST(Conversion_XTP, PiecesDeTest) {
        0, 0, 0, 0},
       {"reglable", "\tP \"N\" 1\n\tE 0 0 270\n\tE 4 0 90\n\tS 0 0 0 0 4 0\n\tX adjustable 3 5\n",
        "adjustable", 0, 0, 0, 0, 0, 0, 0, 0},
-      {"plaque tournante", "\tP \"N\" 1\n\tE 0 0 270\n\tE 4 0 90\n\tS 0 0 0 0 4 0\n", "turntable", 0, 0, 0, 0,
-       0, 0, 0, 0},
+      {"plaque tournante", trois_voies, "turntable", 0, 0, 0, 0, 0, 0, 0, 0, "Turntable"},
+      {"pont transbordeur", trois_voies, "transfer table", 0, 0, 0, 0, 0, 0, 0, 0, "Transfer Table"},
+      // The track that leads to a turntable is plain track, whatever its name.
+      {"voie de plaque tournante", "\tP \"N\" 1\n\tE 0 0 270\n\tE 4 0 90\n\tS 0 0 0 0 4 0\n", "", 2, 1, 0, 0,
+       0, 0, 101.6, 0, "Turntable Track Connector"},
+      {"heurtoir de plaque tournante", "\tP \"N\" 1\n\tE 0 0 270\n\tS 0 0 0 0 3 0\n", "", 2, 1, 0, 1, 0, 0,
+       76.2, 0, "Turntable Position Dummy Track"},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
-    std::string titre = std::string(c.nom) == "plaque tournante" ? "Turntable" : "X";
+    const std::string titre = c.titre;
     Fichier_XTP f = Lit_Parametres_XTP(Piece(titre, c.corps));
     ASSERT_EQ(f.Pieces.size(), 1u);
     ASSERT_TRUE(f.Problemes.empty()) << f.Problemes[0].Message;
