@@ -14,5 +14,6 @@ void Charge_Objets_Banc();
 // The object a catalogue names (".\Vorbel\Textures\Roue2.wall", written any way that
 // leads to the same file): the one loaded once; for a name that leads to no file, the
 // empty builder the loader gives for a missing file (made once); for another file,
-// the object loader's result (an empty builder when it cannot be loaded).
+// the object loader's result (an empty builder when it cannot be loaded). Where a name
+// of the first two kinds leads is found once per run.
 std::shared_ptr<MeshBuilder> Objet_Banc(const std::string& fichier);

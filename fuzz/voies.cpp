@@ -7,10 +7,10 @@
 // (its names play no part), so a type already built gives the same meshes again and
 // the building runs once per new shape, not once per input.
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "Banc.h"
+#include "Table_Fixe.h"
 #include "base/Etat.h"
 #include "engine/Moteur.h"
 #include "scene/Objets_Fixes.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-std::unordered_set<std::string> formes_construites;
+Table_Fixe<char> formes_construites(18);
 
 template <class T>
 void Ajoute(std::string& cle, const T& valeur) {
@@ -66,11 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   App.Pas_Texture_Dynamique = VRAI;
   if (!Charge_Rail(nom).Vide()) return 0;
   // The types of new shapes, alone in the catalogue, go through start-up's building.
-  // Kept within bounds, the memory of the shapes seen is forgotten now and then.
-  if (formes_construites.size() > 200000) formes_construites.clear();
   std::vector<ModeleVoie> nouveaux(1);
   for (size_t t = 1; t < Rails.Catalogue_Voies.size(); ++t)
-    if (formes_construites.insert(Forme(Rails.Catalogue_Voies[t])).second)
+    if (formes_construites.Ajoute(Empreinte(Forme(Rails.Catalogue_Voies[t])), 0))
       nouveaux.push_back(Rails.Catalogue_Voies[t]);
   if (nouveaux.size() == 1) return 0;
   Rails.Tunnels_Voies.assign(nouveaux.size(), nullptr);

@@ -13,8 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unordered_set>
 
+#include "Table_Fixe.h"
 #include "base/Texte_Fichier.h"
 #include "import/Conversion_XTP.h"
 #include "import/Parametres_XTP.h"
@@ -27,7 +27,7 @@ namespace {
   std::abort();
 }
 
-std::unordered_set<std::string> pieces_vues;
+Table_Fixe<char> pieces_vues(18);
 
 template <class T>
 void Ajoute(std::string& cle, const T& valeur) {
@@ -74,10 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   const std::string octets(reinterpret_cast<const char*>(donnees), taille);
   Fichier_XTP f = Lit_Parametres_XTP(octets);
   std::vector<Type_Ecrit> types;
-  // Kept within bounds, the memory of the pieces seen is forgotten now and then.
-  if (pieces_vues.size() > 100000) pieces_vues.clear();
   for (const auto& p : f.Pieces) {
-    if (!pieces_vues.insert(Cle_Piece(p)).second) continue;
+    if (!pieces_vues.Ajoute(Empreinte(Cle_Piece(p)), 0)) continue;
     Conversion_XTP c = Convertit_Piece_XTP(p);
     if (!c.Convertie) continue;
     if (!(c.Ecart_mm <= Ecart_Max_Bout_mm)) Echec("a converted piece lies off its ends");

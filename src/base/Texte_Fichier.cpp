@@ -42,13 +42,29 @@ bool est_fin_ligne(char c) { return c == '\r' || c == '\n'; }
 
 }  // namespace
 
+size_t Fin_Ascii(std::string_view octets, size_t debut) {
+  const size_t n = octets.size();
+  size_t i = debut;
+  for (uint64_t huit; i + 8 <= n; i += 8) {
+    std::memcpy(&huit, octets.data() + i, 8);
+    if (huit & 0x8080808080808080u) break;
+  }
+  while (i < n && static_cast<unsigned char>(octets[i]) < 0x80) ++i;
+  return i;
+}
+
 std::string Cp1252_Vers_Utf8(const std::string& octets) {
   std::string out;
   out.reserve(octets.size());
-  for (unsigned char b : octets) {
-    if (b < 0x80)
-      out += static_cast<char>(b);
-    else if (b < 0xA0)
+  const size_t n = octets.size();
+  for (size_t i = 0; i < n;) {
+    // A run of ASCII goes over as it is.
+    const size_t debut = i;
+    i = Fin_Ascii(octets, i);
+    out.append(octets, debut, i - debut);
+    if (i == n) break;
+    const unsigned char b = static_cast<unsigned char>(octets[i++]);
+    if (b < 0xA0)
       ajoute_utf8(out, k_haut[b - 0x80] ? k_haut[b - 0x80] : b);
     else
       ajoute_utf8(out, b);

@@ -5,9 +5,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 std::string Cp1252_Vers_Utf8(const std::string& octets);
+// The place of the first byte from `debut` on that is not ASCII (0x80 or above); the
+// size when there is none. Looks at eight bytes at a time.
+size_t Fin_Ascii(std::string_view octets, size_t debut);
 // Characters the code page lacks become "?".
 std::string Utf8_Vers_Cp1252(const std::string& texte);
 

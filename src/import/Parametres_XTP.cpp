@@ -1,9 +1,12 @@
 #include "import/Parametres_XTP.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <span>
+#include <string_view>
 
 #include "base/Texte_Fichier.h"
 
@@ -11,12 +14,10 @@ namespace {
 
 bool Utf8_Valide(const std::string& s) {
   size_t i = 0;
-  while (i < s.size()) {
+  while ((i = Fin_Ascii(s, i)) < s.size()) {
     unsigned char c = static_cast<unsigned char>(s[i]);
     int suite;
-    if (c < 0x80)
-      suite = 0;
-    else if (c >= 0xC2 && c <= 0xDF)
+    if (c >= 0xC2 && c <= 0xDF)
       suite = 1;
     else if (c >= 0xE0 && c <= 0xEF)
       suite = 2;
@@ -24,7 +25,7 @@ bool Utf8_Valide(const std::string& s) {
       suite = 3;
     else
       return false;
-    if (i + suite >= s.size() && suite > 0) return false;
+    if (i + suite >= s.size()) return false;
     for (int k = 1; k <= suite; ++k)
       if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
     i += suite + 1;
@@ -39,39 +40,51 @@ struct Mot {
   bool Cite = false;
 };
 
-std::vector<Mot> Decoupe(const std::string& ligne) {
-  std::vector<Mot> mots;
-  size_t i = 0, n = ligne.size();
+bool Blanc(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// Puts the words of a line in the first places of `mots` and returns how many there
+// are; the places beyond keep their storage for the next line, so that a file's lines
+// are cut without allocating once the longest words have been met.
+size_t Decoupe(std::string_view ligne, std::vector<Mot>& mots) {
+  size_t compte = 0;
+  size_t i = 0;
+  const size_t n = ligne.size();
   while (i < n) {
-    char c = ligne[i];
-    if (c == ' ' || c == '\t' || c == '\r') {
+    const char c = ligne[i];
+    if (Blanc(c)) {
       ++i;
       continue;
     }
     if (c == '#') break;
-    Mot m;
-    if (c == '"') {
-      m.Cite = true;
+    if (compte == mots.size()) mots.emplace_back();
+    Mot& m = mots[compte++];
+    m.Texte.clear();
+    m.Cite = c == '"';
+    if (m.Cite) {
       ++i;
       while (i < n) {
-        if (ligne[i] == '"') {
-          if (i + 1 < n && ligne[i + 1] == '"') {
-            m.Texte += '"';
-            i += 2;
-            continue;
-          }
-          ++i;
-          break;
+        const size_t guillemet = std::min(ligne.find('"', i), n);
+        m.Texte.append(ligne.substr(i, guillemet - i));
+        i = guillemet;
+        if (i == n) break;
+        if (i + 1 < n && ligne[i + 1] == '"') {
+          m.Texte += '"';
+          i += 2;
+          continue;
         }
-        m.Texte += ligne[i++];
+        ++i;
+        break;
       }
     } else {
-      while (i < n && ligne[i] != ' ' && ligne[i] != '\t' && ligne[i] != '\r') m.Texte += ligne[i++];
+      const size_t debut = i;
+      while (i < n && !Blanc(ligne[i])) ++i;
+      m.Texte.assign(ligne.substr(debut, i - debut));
     }
-    mots.push_back(std::move(m));
   }
-  return mots;
+  return compte;
 }
+
+using Mots = std::span<const Mot>;
 
 bool Nombre(const Mot& m, double& v) {
   if (m.Cite || m.Texte.empty()) return false;
@@ -99,8 +112,9 @@ class Lecture {
  public:
   explicit Lecture(Fichier_XTP& f) : f_(f) {}
 
-  void Ligne(const std::string& texte, int numero) {
-    auto mots = Decoupe(texte);
+  void Ligne(std::string_view texte, int numero) {
+    const size_t compte = Decoupe(texte, mots_);
+    const Mots mots(mots_.data(), compte);
     if (mots.empty()) return;
     const std::string& cle = mots[0].Texte;
     if (bloc_ && Hors_Bloc(cle) && !mots[0].Cite) {
@@ -154,7 +168,7 @@ class Lecture {
       f_.Problemes.push_back({debut_, "the block that starts here has no END"});
   }
 
-  void Titre(const std::vector<Mot>& mots, int ligne) {
+  void Titre(Mots mots, int ligne) {
     if (mots.size() < 3 || !mots[2].Cite) {
       Probleme(ligne, "a piece needs a scale and a quoted title");
       return;
@@ -188,8 +202,7 @@ class Lecture {
     }
   }
 
-  bool Nombres(const std::vector<Mot>& mots, size_t premier, size_t compte, double* v, int ligne,
-               const char* quoi) {
+  bool Nombres(Mots mots, size_t premier, size_t compte, double* v, int ligne, const char* quoi) {
     if (mots.size() < premier + compte) {
       Probleme(ligne, std::string(quoi) + " needs " + std::to_string(compte) + " numbers");
       return false;
@@ -202,13 +215,13 @@ class Lecture {
     return true;
   }
 
-  void Bout(const std::vector<Mot>& mots, int ligne) {
+  void Bout(Mots mots, int ligne) {
     double v[3];
     if (!Nombres(mots, 1, 3, v, ligne, "an end")) return;
     piece_.Bouts.push_back({v[0], v[1], v[2]});
   }
 
-  void Droite(const std::vector<Mot>& mots, int ligne) {
+  void Droite(Mots mots, int ligne) {
     double v[6];
     if (!Nombres(mots, 1, 6, v, ligne, "a straight")) return;
     Segment_XTP s;
@@ -216,7 +229,7 @@ class Lecture {
     piece_.Segments.push_back(s);
   }
 
-  void Arc(const std::vector<Mot>& mots, int ligne) {
+  void Arc(Mots mots, int ligne) {
     double v[7];
     if (!Nombres(mots, 1, 7, v, ligne, "an arc")) return;
     Segment_XTP s;
@@ -225,7 +238,7 @@ class Lecture {
     piece_.Segments.push_back(s);
   }
 
-  void Position(const std::vector<Mot>& mots, int ligne) {
+  void Position(Mots mots, int ligne) {
     if (mots.size() < 2 || !mots[1].Cite) {
       Probleme(ligne, "a position needs a quoted name");
       return;
@@ -268,6 +281,7 @@ class Lecture {
   int debut_ = 0;
   Piece_XTP piece_;
   std::vector<int> lignes_p_;
+  std::vector<Mot> mots_;  // the words of the line being read, and room for more
 };
 
 }  // namespace
@@ -275,13 +289,15 @@ class Lecture {
 Fichier_XTP Lit_Parametres_XTP(const std::string& octets) {
   Fichier_XTP f;
   f.Utf8 = Utf8_Valide(octets);
-  const std::string texte = f.Utf8 ? octets : Cp1252_Vers_Utf8(octets);
+  std::string converti;
+  if (!f.Utf8) converti = Cp1252_Vers_Utf8(octets);
+  const std::string_view texte = f.Utf8 ? octets : converti;
   Lecture l(f);
   size_t debut = 0;
   int numero = 1;
   while (debut < texte.size()) {
     size_t fin = texte.find('\n', debut);
-    if (fin == std::string::npos) fin = texte.size();
+    if (fin == std::string_view::npos) fin = texte.size();
     l.Ligne(texte.substr(debut, fin - debut), numero);
     debut = fin + 1;
     ++numero;
