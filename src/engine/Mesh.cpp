@@ -8,11 +8,20 @@ uint64_t Visual::Nouvel_Id() {
   return compteur++;
 }
 
+namespace {
+// Room for n more, growing by at least half: a piece built from many appended frames
+// (a long curve) copies its vertices a few times in all, not once per frame.
+template <class T>
+void Place_Pour(std::vector<T>& v, size_t n) {
+  if (v.size() + n > v.capacity()) v.reserve(std::max(v.size() + n, v.capacity() + v.capacity() / 2));
+}
+}  // namespace
+
 void Geometrie::Ajoute(const Geometrie& g, const Matrice& m) {
   int32_t base = int32_t(sommets.size());
-  sommets.reserve(sommets.size() + g.sommets.size());
+  Place_Pour(sommets, g.sommets.size());
   for (const auto& s : g.sommets) sommets.push_back({m.Point(s.p), s.u, s.v});
-  faces.reserve(faces.size() + g.faces.size());
+  Place_Pour(faces, g.faces.size());
   for (const auto& f : g.faces) {
     Donnees_Face n = f;
     for (auto& i : n.indices) i += base;
