@@ -54,6 +54,12 @@ class Frame : public std::enable_shared_from_this<Frame> {
   Vecteur Transform(Vecteur local) const { return World().Point(local); }
   Vecteur InverseTransform(Vecteur monde) const { return Inverse(World()).Point(monde); }
 
+  // A still frame keeps its place and its visuals from one picture to the next, save
+  // for the scene's edits (a placed piece, a decor): renderers may merge its visuals
+  // with those of other still frames. Its children are not concerned.
+  void SetStill(bool fixe) { fixe_ = fixe; }
+  bool IsStill() const { return fixe_; }
+
   void SetAppData(int32_t v) { app_data_ = v; }
   int32_t GetAppData() const { return app_data_; }
   void SetName(const std::string& n) { nom_ = n; }
@@ -83,6 +89,7 @@ class Frame : public std::enable_shared_from_this<Frame> {
   std::vector<std::shared_ptr<Light>> lumieres_;
   Matrice local_;
   int32_t app_data_ = 0;
+  bool fixe_ = false;
   std::string nom_;
   Reglages_Scene scene_;
 };

@@ -36,6 +36,13 @@ std::shared_ptr<Frame> Nouvelle_Frame(bool dans_la_scene, int32_t app_data, cons
   return f;
 }
 
+// Decors stay where they are placed until an edit: the renderer may merge them.
+std::shared_ptr<Frame> Nouvelle_Frame_Decor(size_t i) {
+  auto f = Nouvelle_Frame(true, int32_t(i), "Decor");
+  f->SetStill(true);
+  return f;
+}
+
 // Takes a frame out of whatever holds it and drops it.
 void Lache(std::shared_ptr<Frame>& f) {
   if (!f) return;
@@ -82,7 +89,7 @@ void Cree_Frames_Train() {
 void Cree_Frames_Decors() {
   const size_t n = Reseau.Reseau_Decors.size();
   Scene.Frames_Decors.assign(n, nullptr);
-  for (size_t i = 1; i < n; ++i) Scene.Frames_Decors[i] = Nouvelle_Frame(true, int32_t(i), "Decor");
+  for (size_t i = 1; i < n; ++i) Scene.Frames_Decors[i] = Nouvelle_Frame_Decor(i);
 }
 
 void Cree_Frames_Voies() {
@@ -212,6 +219,9 @@ void Cree_Frames_Voie(int16_t k) {
   if (f[Frame_Voie_Mesh]) return;
   f[Frame_Voie_Mesh] = Nouvelle_Frame(true, k, "Voie");
   for (size_t n = 1; n < Frames_Par_Voie; ++n) f[n] = Nouvelle_Frame(false, 0, nullptr);
+  // The piece, its wire and its masts stay where placement put them until an edit:
+  // the renderer may merge them. The switch marker moves with the switch.
+  for (size_t n = 0; n < Frames_Par_Voie; ++n) f[n]->SetStill(n != Frame_Voie_Aiguille);
 }
 
 void Etend_Scene() {
@@ -221,8 +231,7 @@ void Etend_Scene() {
   auto& decors = Scene.Frames_Decors;
   const size_t avant = decors.size();
   if (decors.size() < Reseau.Reseau_Decors.size()) decors.resize(Reseau.Reseau_Decors.size());
-  for (size_t i = std::max<size_t>(avant, 1); i < decors.size(); ++i)
-    decors[i] = Nouvelle_Frame(true, int32_t(i), "Decor");
+  for (size_t i = std::max<size_t>(avant, 1); i < decors.size(); ++i) decors[i] = Nouvelle_Frame_Decor(i);
 }
 
 std::vector<Jonction> Cree_Scene() {

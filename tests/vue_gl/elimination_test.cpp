@@ -1,6 +1,7 @@
 // Every sample layout's plan and its view through each camera, drawn as vorbel-cli
-// image draws them, are the same pixel for pixel whether the renderer skips what lies
-// outside the camera's view or draws everything.
+// image draws them, are the same pixel for pixel whether the renderer draws every
+// visual alone, skips what lies outside the camera's view, or also merges the still
+// visuals (pieces, decors) into few buffers; after an edit too.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -55,34 +56,56 @@ class Elimination : public Etat_Neuf, public ::testing::Test {
     Objets_Fixes = Etat_Objets_Fixes{};
     Libere_DirectX_Partage();
     Elimine_Hors_Vue_GL(true);
+    Regroupe_Fixes_GL(true);
     std::filesystem::current_path(ancien_);
   }
 
-  // The picture as it stands, with and without skipping; both must be the same.
+  // The picture as it stands drawn three ways: every visual alone, then skipping
+  // what the camera cannot see, then merging the still visuals as well. All three
+  // must be the same.
   void Compare(const std::string& quoi) {
     SCOPED_TRACE(quoi);
-    Elimine_Hors_Vue_GL(false);
-    Vue_MAJ();
-    const Image_ARGB tout = DirectX_Partage().Lit_Pixels();
-    const auto stats_tout = Statistiques_Dernier_Rendu();
-    Elimine_Hors_Vue_GL(true);
-    Vue_MAJ();
-    const Image_ARGB vu = DirectX_Partage().Lit_Pixels();
-    const auto stats_vu = Statistiques_Dernier_Rendu();
-    ASSERT_EQ(vu.Largeur, Largeur);
-    ASSERT_EQ(tout.Hauteur, Hauteur);
-    EXPECT_EQ(stats_vu.Triangles_Scene, stats_tout.Triangles_Scene);
-    EXPECT_EQ(stats_tout.Triangles, stats_tout.Triangles_Scene);
-    EXPECT_LE(stats_vu.Triangles, stats_tout.Triangles);
-    size_t differents = 0;
-    for (size_t i = 0; i < vu.Pixels.size(); ++i) differents += vu.Pixels[i] != tout.Pixels[i];
-    EXPECT_EQ(differents, 0u);
-    if (stats_vu.Visuels_Caches > 0) ++eliminations_;
+    struct Facon {
+      bool elimine, regroupe;
+      Image_ARGB image;
+      Statistiques_Rendu stats;
+    } facons[] = {{false, false, {}, {}}, {true, false, {}, {}}, {true, true, {}, {}}};
+    for (auto& f : facons) {
+      Elimine_Hors_Vue_GL(f.elimine);
+      Regroupe_Fixes_GL(f.regroupe);
+      Vue_MAJ();
+      f.image = DirectX_Partage().Lit_Pixels();
+      f.stats = Statistiques_Dernier_Rendu();
+    }
+    const auto& tout = facons[0];
+    ASSERT_EQ(tout.image.Largeur, Largeur);
+    ASSERT_EQ(tout.image.Hauteur, Hauteur);
+    EXPECT_EQ(tout.stats.Triangles, tout.stats.Triangles_Scene);
+    for (const auto& f : facons) {
+      SCOPED_TRACE(std::string(f.elimine ? "skipping" : "") + (f.regroupe ? " merged" : ""));
+      EXPECT_EQ(f.stats.Triangles_Scene, tout.stats.Triangles_Scene);
+      EXPECT_LE(f.stats.Triangles, tout.stats.Triangles);
+      size_t differents = 0;
+      for (size_t i = 0; i < f.image.Pixels.size(); ++i)
+        differents += f.image.Pixels[i] != tout.image.Pixels[i];
+      EXPECT_EQ(differents, 0u);
+    }
+    if (facons[1].stats.Visuels_Caches > 0) ++eliminations_;
+    if (facons[2].stats.Appels_Dessin * 2 < facons[1].stats.Appels_Dessin) ++regroupements_;
+  }
+
+  // Piece k moved aside as an edit moves it: the scene detached, the piece shifted
+  // (its neighbours stay, placement starting elsewhere), the scene attached again.
+  void Deplace_Piece(int16_t k) {
+    Detache_Scene();
+    Reseau.Reseau_Voies[size_t(k)].X += 40;
+    Reseau.Reseau_Voies[size_t(k)].Rotation += 5;
+    Attache_Scene();
   }
 
   std::filesystem::path ancien_;
   Interface_Test ui_;
-  int eliminations_ = 0;
+  int eliminations_ = 0, regroupements_ = 0;
 };
 
 TEST_F(Elimination, AucunPixelNeChangeDansLesReseauxLivres) {
@@ -102,6 +125,8 @@ TEST_F(Elimination, AucunPixelNeChangeDansLesReseauxLivres) {
     Cree_Scene();
     Cadre_Plan_Reseau();
     Compare(std::string(nom) + " plan");
+    Deplace_Piece(int16_t(Reseau.Reseau_Voies.size() / 2));
+    Compare(std::string(nom) + " plan, a piece moved");
     App.Elevation_Active = VRAI;
     App.Catenaire_Visible = VRAI;
     Cameras = Etat_Cameras{};
@@ -119,9 +144,14 @@ TEST_F(Elimination, AucunPixelNeChangeDansLesReseauxLivres) {
       Cameras.Choix_Numero = {int16_t(camera >= 2 ? 1 : 0), 0};
       Compare(std::string(nom) + " camera " + std::to_string(camera));
     }
+    // The view after an edit: only the cells of the moved piece are made again.
+    Deplace_Piece(int16_t(Reseau.Reseau_Voies.size() / 3));
+    Compare(std::string(nom) + " camera 3, a piece moved");
   }
-  // The views on board and above skip something.
+  // The views on board and above skip something; merging takes at least half the
+  // calls away somewhere.
   EXPECT_GT(eliminations_, 0);
+  EXPECT_GT(regroupements_, 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QSurfaceFormat>
 #include <algorithm>
+#include <cmath>
 
 #include "engine/gl/Shaders_GL.h"
 
@@ -30,6 +31,26 @@ bool Indices_Valides(const Geometrie& g, const Donnees_Face& f) {
   return true;
 }
 
+// All the box's corners beyond one of the six planes; a small margin keeps what only
+// touches a plane.
+bool Hors_Vue(const Boite& b, const Matrice& vers_clip) {
+  int dehors[6] = {0, 0, 0, 0, 0, 0};
+  const auto& m = vers_clip.m;
+  for (int k = 0; k < 8; ++k) {
+    const float x = k & 1 ? b.max.x : b.min.x, y = k & 2 ? b.max.y : b.min.y, z = k & 4 ? b.max.z : b.min.z;
+    float c[4];
+    for (int j = 0; j < 4; ++j) c[j] = x * m[0][j] + y * m[1][j] + z * m[2][j] + m[3][j];
+    const float marge = 1e-4f * (std::fabs(c[3]) + 1);
+    for (int a = 0; a < 3; ++a) {
+      if (c[a] < -c[3] - marge) ++dehors[2 * a];
+      if (c[a] > c[3] + marge) ++dehors[2 * a + 1];
+    }
+  }
+  for (int d : dehors)
+    if (d == 8) return true;
+  return false;
+}
+
 bool Moteur_GL::Demarre() {
   QSurfaceFormat fmt;
   fmt.setVersion(3, 3);
@@ -47,7 +68,7 @@ bool Moteur_GL::Demarre() {
   if (contexte.format().version() < qMakePair(3, 3)) return false;
   if (!contexte.makeCurrent(&surface)) return false;
   f = contexte.extraFunctions();
-  if (!Compile_Programme_GL(programme)) return false;
+  if (!Compile_Programme_GL(programme) || !Compile_Programme_Lots_GL(programme_lots)) return false;
   f->glGenVertexArrays(1, &vao_flux);
   f->glGenBuffers(1, &vbo_flux);
   Prepare_Attributs(vao_flux, vbo_flux);
@@ -56,11 +77,13 @@ bool Moteur_GL::Demarre() {
 
 Moteur_GL::~Moteur_GL() {
   if (f && contexte.makeCurrent(&surface)) {
+    for (auto& [racine, l] : lots) l->Libere(*this);
     for (auto& [id, m] : meshes) Libere(m);
     for (auto& [id, t] : textures) f->glDeleteTextures(1, &t.nom);
     f->glDeleteVertexArrays(1, &vao_flux);
     f->glDeleteBuffers(1, &vbo_flux);
     programme.removeAllShaders();
+    programme_lots.removeAllShaders();
     contexte.doneCurrent();
   }
 }
@@ -70,10 +93,11 @@ void Moteur_GL::Courant() {
 }
 
 GLint Moteur_GL::Uniforme(const char* nom) {
-  auto it = uniformes.find(nom);
-  if (it != uniformes.end()) return it->second;
-  GLint l = programme.uniformLocation(nom);
-  uniformes[nom] = l;
+  auto& table = lots_actif ? uniformes_lots : uniformes;
+  auto it = table.find(nom);
+  if (it != table.end()) return it->second;
+  GLint l = Actif().uniformLocation(nom);
+  table[nom] = l;
   return l;
 }
 
@@ -105,6 +129,14 @@ void Moteur_GL::Libere(Mesh_GL& m) {
 
 // Drops what belongs to visuals and textures that no longer exist.
 void Moteur_GL::Menage() {
+  for (auto it = lots.begin(); it != lots.end();) {
+    if (it->second->Expire()) {
+      it->second->Libere(*this);
+      it = lots.erase(it);
+    } else {
+      ++it;
+    }
+  }
   for (auto it = meshes.begin(); it != meshes.end();) {
     if (it->second.visuel.expired()) {
       Libere(it->second);
@@ -168,6 +200,7 @@ Mesh_GL& Moteur_GL::Mesh_De(const std::shared_ptr<Visual>& v) {
     tout.insert(tout.end(), s.begin(), s.end());
   }
   m.triangles = int(tout.size() / 3);
+  m.opaques = tout;
   if (!tout.empty()) {
     f->glGenVertexArrays(1, &m.vao);
     f->glGenBuffers(1, &m.vbo);
@@ -235,6 +268,7 @@ GLuint Moteur_GL::Texture_De(const std::shared_ptr<Texture>& t) {
 }
 
 void Moteur_GL::Regle_Texture(const std::shared_ptr<Texture>& t) {
+  QOpenGLShaderProgram& programme = Actif();
   programme.setUniformValue(Uniforme("u_texture_active"), bool(t));
   if (!t) return;
   f->glActiveTexture(GL_TEXTURE0);

@@ -40,6 +40,9 @@ struct Mesh_GL {
   GLuint vao = 0, vbo = 0;
   std::vector<Groupe> groupes;
   int triangles = 0;
+  // The opaque triangles as uploaded, groups one after the other (the merged buffers
+  // of still visuals are made from them).
+  std::vector<Sommet_GL> opaques;
   // The box of every vertex, in the visual's axes (for culling); empty: nothing drawn.
   Boite boite;
   bool vide = true;
@@ -50,6 +53,17 @@ struct Mesh_GL {
   // Blended faces, as triangles in the visual's axes, drawn sorted every picture.
   std::vector<Sommet_GL> transparents;
   std::vector<std::shared_ptr<Texture>> textures_transparents;  // one per triangle
+};
+
+class Moteur_GL;
+
+// What the context holds for one scene (its merged buffers, engine/gl/Lots_GL.h):
+// released with the context, dropped by Menage once the scene is gone.
+class Tampons_Scene {
+ public:
+  virtual ~Tampons_Scene() = default;
+  virtual bool Expire() const = 0;
+  virtual void Libere(Moteur_GL& m) = 0;
 };
 
 struct Texture_GL {
@@ -63,6 +77,9 @@ Sommet_GL Sommet_De(Vecteur p, Vecteur n, float u, float v, uint32_t c);
 Vecteur Normale_Face(const Geometrie& g, const Donnees_Face& f);
 // At least three vertices, each of the geometry.
 bool Indices_Valides(const Geometrie& g, const Donnees_Face& f);
+// True when the box (in the axes that vers_clip carries to clip space) lies wholly
+// outside the view volume: such a box gives no pixel.
+bool Hors_Vue(const Boite& b, const Matrice& vers_clip);
 
 class Moteur_GL {
  public:
@@ -70,23 +87,30 @@ class Moteur_GL {
   QOpenGLContext contexte;
   QOpenGLExtraFunctions* f = nullptr;
   QOpenGLShaderProgram programme;
+  QOpenGLShaderProgram programme_lots;  // merged buffers of still visuals
+  bool lots_actif = false;              // programme_lots is the one in use
   std::unordered_map<uint64_t, Mesh_GL> meshes;
   std::unordered_map<uint64_t, Texture_GL> textures;
+  // The merged buffers of still visuals, per scene drawn (its root frame).
+  std::unordered_map<const Frame*, std::unique_ptr<Tampons_Scene>> lots;
   GLuint vao_flux = 0, vbo_flux = 0;  // blended triangles, streamed
   Statistiques_Rendu stats;
   int rendus_depuis_menage = 0;
-  std::map<std::string, GLint> uniformes;
+  std::map<std::string, GLint> uniformes, uniformes_lots;
 
   // Makes the context (core profile 3.3) and the program; false when it cannot.
   bool Demarre();
   ~Moteur_GL();
   // Makes the context current on its own surface; throws Erreur_Moteur when it cannot.
   void Courant();
+  // The program in use (programme, or programme_lots while lots_actif) and the
+  // location of one of its uniforms.
+  QOpenGLShaderProgram& Actif() { return lots_actif ? programme_lots : programme; }
   GLint Uniforme(const char* nom);
   // Binds the attributes of Sommet_GL in vbo to vao.
   void Prepare_Attributs(GLuint vao, GLuint vbo);
   void Libere(Mesh_GL& m);
-  // Drops what belongs to visuals and textures that no longer exist.
+  // Drops what belongs to visuals, textures and scenes that no longer exist.
   void Menage();
   // The visual's mesh as uploaded, uploading it when new or changed.
   Mesh_GL& Mesh_De(const std::shared_ptr<Visual>& v);

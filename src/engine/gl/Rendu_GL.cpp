@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "engine/gl/Cache_GL.h"
+#include "engine/gl/Lots_GL.h"
 #include "engine/gl/Surface_Dessin.h"
 
 namespace {
@@ -78,28 +79,7 @@ Lumieres Lumieres_De(const std::vector<Element_Scene>& elements) {
 }
 
 bool elimine_hors_vue = true;
-
-// True when the box (in the axes that vers_clip carries to clip space) lies wholly
-// outside the view volume: all its corners beyond one of its six planes. Such a box
-// gives no pixel, so skipping what it holds changes nothing in the picture. A small
-// margin keeps what only touches a plane.
-bool Hors_Vue(const Boite& b, const Matrice& vers_clip) {
-  int dehors[6] = {0, 0, 0, 0, 0, 0};
-  const auto& m = vers_clip.m;
-  for (int k = 0; k < 8; ++k) {
-    const float x = k & 1 ? b.max.x : b.min.x, y = k & 2 ? b.max.y : b.min.y, z = k & 4 ? b.max.z : b.min.z;
-    float c[4];
-    for (int j = 0; j < 4; ++j) c[j] = x * m[0][j] + y * m[1][j] + z * m[2][j] + m[3][j];
-    const float marge = 1e-4f * (std::fabs(c[3]) + 1);
-    for (int a = 0; a < 3; ++a) {
-      if (c[a] < -c[3] - marge) ++dehors[2 * a];
-      if (c[a] > c[3] + marge) ++dehors[2 * a + 1];
-    }
-  }
-  for (int d : dehors)
-    if (d == 8) return true;
-  return false;
-}
+bool regroupe_fixes = true;
 
 // The drawing state every picture starts from: depth test, back faces culled, no
 // blending.
@@ -159,10 +139,20 @@ class Rendu_GL_Device : public Rendu_Device {
     const Matrice vue_proj = vue * Projection_GL(v);
 
     const std::vector<Element_Scene> elements = Elements_Scene(scene);
+    const Lumieres lumieres = Lumieres_De(elements);
     Prepare_Faces_Opaques(m);
-    Regle_Scene(m, scene, Lumieres_De(elements), vue);
+    Regle_Scene(m, scene, lumieres, vue);
+    // Still visuals go merged (drawn where the first of them comes), but not in
+    // wireframe.
+    Lots_Scene* lots = regroupe_fixes && !fil ? &Prepare_Lots(m, scene, elements) : nullptr;
     Faces_Melangees melangees;
-    for (const auto& e : elements) Dessine_Frame(m, e, vue, vue_proj, fil, melangees);
+    for (const auto& e : elements) {
+      if (lots && e.frame->IsStill() && !e.frame->GetVisuals().empty()) {
+        Dessine_Lots(m, *lots, scene, lumieres, vue, vue_proj);
+        lots = nullptr;
+      }
+      Dessine_Frame(m, e, vue, vue_proj, fil, regroupe_fixes && !fil, melangees);
+    }
     Dessine_Faces_Melangees(m, melangees, vue_proj, mode_rendu);
     Termine_Image(m);
   }
@@ -269,18 +259,54 @@ class Rendu_GL_Device : public Rendu_Device {
     m.programme.bind();
   }
 
+  // The merged buffers of the scene, made again where its still visuals changed.
+  static Lots_Scene& Prepare_Lots(Moteur_GL& m, const Frame& scene,
+                                  const std::vector<Element_Scene>& elements) {
+    std::vector<Visuel_Fixe> fixes;
+    for (const auto& e : elements) {
+      if (!e.frame->IsStill()) continue;
+      for (const auto& vis : e.frame->GetVisuals()) {
+        Mesh_GL& mg = m.Mesh_De(vis);
+        if (!mg.vide && mg.triangles > 0) fixes.push_back({e.frame, vis->Id(), &mg, &e.monde});
+      }
+    }
+    Lots_Scene& lots = Lots_De(m, scene);
+    lots.Prepare(m, fixes);
+    return lots;
+  }
+
+  static void Dessine_Lots(Moteur_GL& m, Lots_Scene& lots, const Frame& scene, const Lumieres& lumieres,
+                           const Matrice& vue, const Matrice& vue_proj) {
+    m.programme.release();
+    m.lots_actif = true;
+    m.programme_lots.bind();
+    Regle_Scene(m, scene, lumieres, vue);
+    lots.Dessine(m, vue_proj, elimine_hors_vue);
+    m.programme_lots.release();
+    m.lots_actif = false;
+    m.programme.bind();
+  }
+
   // Draws the opaque faces of a frame's visuals (only their outlines in wireframe) and
   // sets its blended triangles aside.
+  // A still frame's opaque faces went merged (fusionnes): only its blended ones are
+  // left.
   static void Dessine_Frame(Moteur_GL& m, const Element_Scene& e, const Matrice& vue, const Matrice& vue_proj,
-                            bool fil, Faces_Melangees& melangees) {
+                            bool fil, bool fusionnes, Faces_Melangees& melangees) {
     auto* f = m.f;
     bool matrices = false;
     const Matrice vers_clip = e.monde * vue_proj;
+    const bool fixe = fusionnes && e.frame->IsStill();
     for (const auto& vis : e.frame->GetVisuals()) {
       Mesh_GL& mg = m.Mesh_De(vis);
       const int triangles = mg.triangles + int(mg.textures_transparents.size());
       m.stats.Triangles_Scene += triangles;
       if (mg.vide) continue;
+      if (fixe) {
+        if (!mg.transparents.empty() && !(elimine_hors_vue && Hors_Vue(mg.boite, vers_clip)))
+          Reserve_Faces_Melangees(mg, e.monde, vue, melangees);
+        continue;
+      }
       if (elimine_hors_vue && Hors_Vue(mg.boite, vers_clip)) {
         ++m.stats.Visuels_Caches;
         continue;
@@ -463,6 +489,7 @@ Fabrique_GL fabrique_gl;
 bool Installe_Rendu_GL() {
   if (!Moteur()) return false;
   elimine_hors_vue = true;
+  regroupe_fixes = true;
   Installe_Fabrique_Rendu(&fabrique_gl);
   return true;
 }
@@ -471,9 +498,12 @@ void Libere_Rendu_GL() {
   if (Fabrique_Rendu_Installee() == &fabrique_gl) Installe_Fabrique_Rendu(nullptr);
   Arrete_Moteur();
   elimine_hors_vue = true;
+  regroupe_fixes = true;
 }
 
 void Elimine_Hors_Vue_GL(bool actif) { elimine_hors_vue = actif; }
+
+void Regroupe_Fixes_GL(bool actif) { regroupe_fixes = actif; }
 
 Statistiques_Rendu Statistiques_Dernier_Rendu() {
   Moteur_GL* m = Moteur_Existant();

@@ -13,7 +13,9 @@
 // 255) after the opaque ones, sorted back to front; the scene's background colour and
 // linear fog; only the face outlines at quality 73 (wireframe). Draw calls go one per
 // mesh and texture, whatever the number of faces; a visual whose box lies wholly
-// outside the camera's view volume is skipped (it would give no pixel).
+// outside the camera's view volume is skipped (it would give no pixel). The still
+// visuals of a scene (placed pieces, decors) are merged by cell of the ground and
+// drawn a few calls per cell, with the same pixels (engine/gl/Lots_GL.h).
 #pragma once
 
 #include "engine/ClassDirectX.h"
@@ -31,6 +33,11 @@ void Libere_Rendu_GL();
 // Visuals wholly outside the camera's view volume are skipped (on when the renderer is
 // installed); off, every visual is drawn, for checking that skipping changes no pixel.
 void Elimine_Hors_Vue_GL(bool actif);
+
+// The opaque faces of still frames' visuals (Frame::IsStill) are drawn from merged
+// buffers, a few calls per cell of the ground (on when the renderer is installed);
+// off, each visual is drawn alone, for checking that merging changes no pixel.
+void Regroupe_Fixes_GL(bool actif);
 
 // Whether the OpenGL contexts of windows share the renderer's textures (the
 // application was made with Qt's shared contexts, Qt::AA_ShareOpenGLContexts).

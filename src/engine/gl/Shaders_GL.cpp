@@ -27,6 +27,42 @@ void main() {
 }
 )";
 
+// The same for the merged buffers of still visuals: each vertex names its visual's
+// place in u_places, which holds per place the transform to clip space (4 texels),
+// the transform to world axes (4) and the normals' transform (3), column by column as
+// the single program's uniforms hold them, so the same arithmetic gives the same
+// positions and shades.
+const char* Source_Sommets_Lots = R"(#version 330 core
+layout(location = 0) in vec3 a_pos;
+layout(location = 1) in vec3 a_normale;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_couleur;
+layout(location = 4) in int a_place;
+uniform samplerBuffer u_places;
+uniform mat4 u_vue;
+out vec4 v_couleur;
+out vec2 v_uv;
+out vec3 v_pos;
+out vec3 v_normale;
+out float v_profondeur;
+void main() {
+  int b = a_place * 11;
+  mat4 mvp = mat4(texelFetch(u_places, b), texelFetch(u_places, b + 1), texelFetch(u_places, b + 2),
+                  texelFetch(u_places, b + 3));
+  mat4 monde = mat4(texelFetch(u_places, b + 4), texelFetch(u_places, b + 5), texelFetch(u_places, b + 6),
+                    texelFetch(u_places, b + 7));
+  mat3 normales = mat3(texelFetch(u_places, b + 8).xyz, texelFetch(u_places, b + 9).xyz,
+                       texelFetch(u_places, b + 10).xyz);
+  vec4 m = monde * vec4(a_pos, 1.0);
+  v_pos = m.xyz;
+  v_normale = normales * a_normale;
+  v_uv = a_uv;
+  v_couleur = a_couleur;
+  v_profondeur = (u_vue * m).z;
+  gl_Position = mvp * vec4(a_pos, 1.0);
+}
+)";
+
 const char* Source_Pixels = R"(#version 330 core
 in vec4 v_couleur;
 in vec2 v_uv;
@@ -78,5 +114,10 @@ void main() {
 
 bool Compile_Programme_GL(QOpenGLShaderProgram& p) {
   return p.addShaderFromSourceCode(QOpenGLShader::Vertex, Source_Sommets) &&
+         p.addShaderFromSourceCode(QOpenGLShader::Fragment, Source_Pixels) && p.link();
+}
+
+bool Compile_Programme_Lots_GL(QOpenGLShaderProgram& p) {
+  return p.addShaderFromSourceCode(QOpenGLShader::Vertex, Source_Sommets_Lots) &&
          p.addShaderFromSourceCode(QOpenGLShader::Fragment, Source_Pixels) && p.link();
 }

@@ -1,8 +1,12 @@
 // The shaders of the OpenGL renderer: one program draws every face (colour, texture
-// with its colour key, the scene's lights, linear fog).
+// with its colour key, the scene's lights, linear fog); a second one draws the merged
+// buffers of still visuals with the same pixels, each vertex taking its transforms
+// from a buffer of places.
 #pragma once
 
 #include <QOpenGLShaderProgram>
 
 // Compiles and links the program into p; false when the driver refuses it.
 bool Compile_Programme_GL(QOpenGLShaderProgram& p);
+// The program of the merged buffers (vertex attribute 4: the place).
+bool Compile_Programme_Lots_GL(QOpenGLShaderProgram& p);

@@ -1,0 +1,292 @@
+#include "engine/gl/Lots_GL.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// About this many triangles share a cell: few calls for the whole layout, and a cell
+// made again after an edit is quickly made.
+constexpr double Triangles_Par_Cellule = 32768;
+constexpr int Texels_Par_Place = 11;
+
+// One vertex of a merged buffer: the visual's vertex and the visual's place.
+struct Sommet_Lot {
+  Sommet_GL s;
+  int32_t place;
+};
+
+bool Meme_Matrice(const Matrice& a, const Matrice& b) { return std::memcmp(&a.m, &b.m, sizeof a.m) == 0; }
+
+Boite Boite_Monde(const Boite& b, const Matrice& monde) {
+  Boite r{monde.Point(b.min), monde.Point(b.min)};
+  for (int k = 1; k < 8; ++k) {
+    const Vecteur p =
+        monde.Point({k & 1 ? b.max.x : b.min.x, k & 2 ? b.max.y : b.min.y, k & 4 ? b.max.z : b.min.z});
+    r.min = {std::min(r.min.x, p.x), std::min(r.min.y, p.y), std::min(r.min.z, p.z)};
+    r.max = {std::max(r.max.x, p.x), std::max(r.max.y, p.y), std::max(r.max.z, p.z)};
+  }
+  return r;
+}
+
+void Etend(Boite& b, const Boite& a, bool premiere) {
+  if (premiere) {
+    b = a;
+    return;
+  }
+  b.min = {std::min(b.min.x, a.min.x), std::min(b.min.y, a.min.y), std::min(b.min.z, a.min.z)};
+  b.max = {std::max(b.max.x, a.max.x), std::max(b.max.y, a.max.y), std::max(b.max.z, a.max.z)};
+}
+
+}  // namespace
+
+void Lots_Scene::Pose(Instance& in, const Visuel_Fixe& v) {
+  in.monde = *v.monde;
+  in.mesh = v.mesh;
+  in.boite = Boite_Monde(v.mesh->boite, in.monde);
+  // The normals' transform and the faces' turn, as Moteur_GL::Regle_Matrices makes
+  // them for a visual drawn alone.
+  const Matrice inv = Inverse(in.monde);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) in.normales[i * 3 + j] = inv.m[j][i];
+  const auto& m = in.monde.m;
+  const float det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+                    m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+                    m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+  in.miroir = det < 0;
+  in.cellule = Cellule_De(in.boite);
+}
+
+int64_t Lots_Scene::Cellule_De(const Boite& b) const {
+  if (cote_ <= 0) return 0;
+  const double x = std::floor(double(b.min.x + b.max.x) / 2 / cote_);
+  const double z = std::floor(double(b.min.z + b.max.z) / 2 / cote_);
+  const auto i = int64_t(std::clamp(x, -1e9, 1e9)), j = int64_t(std::clamp(z, -1e9, 1e9));
+  return i * 4000000007ll + j;
+}
+
+void Lots_Scene::Prepare(Moteur_GL& m, const std::vector<Visuel_Fixe>& fixes) {
+  ++tour_;
+  std::vector<int64_t> sales;
+  size_t changes = 0;
+  for (size_t i = 0; i < fixes.size(); ++i) {
+    const Visuel_Fixe& v = fixes[i];
+    auto [it, neuf] = instances_.try_emplace(Cle{v.frame, v.visuel});
+    Instance& in = it->second;
+    in.tour = tour_;
+    in.ordre = i;
+    if (!neuf && in.revision == v.mesh->revision && in.mesh == v.mesh && Meme_Matrice(in.monde, *v.monde))
+      continue;
+    ++changes;
+    if (neuf) {
+      if (!places_libres_.empty()) {
+        in.place = places_libres_.back();
+        places_libres_.pop_back();
+      } else {
+        in.place = places_++;
+      }
+    } else {
+      sales.push_back(in.cellule);
+    }
+    in.revision = v.mesh->revision;
+    Pose(in, v);
+    sales.push_back(in.cellule);
+  }
+  for (auto it = instances_.begin(); it != instances_.end();) {
+    if (it->second.tour == tour_) {
+      ++it;
+      continue;
+    }
+    ++changes;
+    sales.push_back(it->second.cellule);
+    places_libres_.push_back(it->second.place);
+    it = instances_.erase(it);
+  }
+  if (!changes) return;
+  places_a_jour_ = false;
+
+  // Most of the scene changed, or cells were never laid out: a new side from the
+  // extent of the visuals, every cell made again.
+  if (cote_ <= 0 || changes * 2 > instances_.size()) {
+    for (auto& [cle, c] : cellules_) Libere_Cellule(m, c);
+    cellules_.clear();
+    sales.clear();
+    if (instances_.empty()) {
+      cote_ = 0;
+    } else {
+      Boite tout;
+      bool premiere = true;
+      for (const auto& [cle, in] : instances_) {
+        const Vecteur c = (in.boite.min + in.boite.max) * 0.5f;
+        Etend(tout, {c, c}, premiere);
+        premiere = false;
+      }
+      double triangles = 0;
+      for (const auto& [cle, in] : instances_) triangles += in.mesh->triangles;
+      const double ex = tout.max.x - tout.min.x, ez = tout.max.z - tout.min.z;
+      const double n = std::max(1.0, triangles / Triangles_Par_Cellule);
+      cote_ = float(std::max({std::sqrt(ex * ez / n), std::max(ex, ez) / n, 1e-3}));
+      for (auto& [cle, in] : instances_) {
+        in.cellule = Cellule_De(in.boite);
+        sales.push_back(in.cellule);
+      }
+    }
+  }
+
+  std::sort(sales.begin(), sales.end());
+  sales.erase(std::unique(sales.begin(), sales.end()), sales.end());
+  std::unordered_map<int64_t, std::vector<const Instance*>> membres;
+  for (int64_t c : sales) membres[c];
+  for (const auto& [cle, in] : instances_) {
+    auto it = membres.find(in.cellule);
+    if (it != membres.end()) it->second.push_back(&in);
+  }
+  for (auto& [cle, liste] : membres) {
+    std::sort(liste.begin(), liste.end(),
+              [](const Instance* a, const Instance* b) { return a->ordre < b->ordre; });
+    if (liste.empty()) {
+      auto it = cellules_.find(cle);
+      if (it != cellules_.end()) {
+        Libere_Cellule(m, it->second);
+        cellules_.erase(it);
+      }
+      continue;
+    }
+    Refait(m, cle, cellules_[cle], liste);
+  }
+  ordre_.clear();
+  for (auto& [cle, c] : cellules_) ordre_.push_back(&c);
+  std::sort(ordre_.begin(), ordre_.end(),
+            [](const Cellule* a, const Cellule* b) { return a->premier < b->premier; });
+}
+
+void Lots_Scene::Refait(Moteur_GL& m, int64_t, Cellule& c, const std::vector<const Instance*>& membres) {
+  // The triangles of each texture and turn, in the order of the visuals.
+  struct Paquet {
+    std::shared_ptr<Texture> texture;
+    bool miroir;
+    std::vector<Sommet_Lot> sommets;
+  };
+  std::vector<Paquet> paquets;
+  c.membres = int(membres.size());
+  c.premier = membres.front()->ordre;
+  bool premiere = true;
+  for (const Instance* in : membres) {
+    Etend(c.boite, in->boite, premiere);
+    premiere = false;
+    for (const Groupe& g : in->mesh->groupes) {
+      auto it = std::find_if(paquets.begin(), paquets.end(), [&](const Paquet& p) {
+        return p.texture == g.texture && p.miroir == in->miroir;
+      });
+      if (it == paquets.end()) {
+        paquets.push_back({g.texture, in->miroir, {}});
+        it = paquets.end() - 1;
+      }
+      for (GLsizei k = 0; k < g.nombre; ++k)
+        it->sommets.push_back({in->mesh->opaques[size_t(g.premier + k)], in->place});
+    }
+  }
+  std::vector<Sommet_Lot> tout;
+  c.groupes.clear();
+  for (auto& p : paquets) {
+    c.groupes.push_back({p.texture, p.miroir, GLint(tout.size()), GLsizei(p.sommets.size())});
+    tout.insert(tout.end(), p.sommets.begin(), p.sommets.end());
+  }
+  auto* f = m.f;
+  if (!c.vao) {
+    f->glGenVertexArrays(1, &c.vao);
+    f->glGenBuffers(1, &c.vbo);
+    f->glBindVertexArray(c.vao);
+    f->glBindBuffer(GL_ARRAY_BUFFER, c.vbo);
+    const auto pas = GLsizei(sizeof(Sommet_Lot));
+    auto decalage = [](size_t o) { return reinterpret_cast<void*>(o); };
+    f->glEnableVertexAttribArray(0);
+    f->glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, pas, decalage(offsetof(Sommet_GL, p)));
+    f->glEnableVertexAttribArray(1);
+    f->glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, pas, decalage(offsetof(Sommet_GL, n)));
+    f->glEnableVertexAttribArray(2);
+    f->glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, pas, decalage(offsetof(Sommet_GL, uv)));
+    f->glEnableVertexAttribArray(3);
+    f->glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, pas, decalage(offsetof(Sommet_GL, c)));
+    f->glEnableVertexAttribArray(4);
+    f->glVertexAttribIPointer(4, 1, GL_INT, pas, decalage(offsetof(Sommet_Lot, place)));
+    f->glBindVertexArray(0);
+  }
+  f->glBindBuffer(GL_ARRAY_BUFFER, c.vbo);
+  f->glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(tout.size() * sizeof(Sommet_Lot)), tout.data(), GL_STATIC_DRAW);
+}
+
+void Lots_Scene::Libere_Cellule(Moteur_GL& m, Cellule& c) {
+  if (c.vao) m.f->glDeleteVertexArrays(1, &c.vao);
+  if (c.vbo) m.f->glDeleteBuffers(1, &c.vbo);
+  c.vao = c.vbo = 0;
+}
+
+void Lots_Scene::Dessine(Moteur_GL& m, const Matrice& vue_proj, bool elimine) {
+  if (ordre_.empty()) return;
+  auto* f = m.f;
+  if (!tampon_places_) {
+    f->glGenBuffers(1, &tampon_places_);
+    f->glGenTextures(1, &texture_places_);
+  }
+  // Every place's transforms for this camera, made as the single program's uniforms
+  // are made for a visual drawn alone.
+  if (!places_a_jour_ || !Meme_Matrice(vue_proj, vue_proj_places_)) {
+    donnees_places_.assign(size_t(std::max(places_, 1)) * Texels_Par_Place * 4, 0.0f);
+    for (const auto& [cle, in] : instances_) {
+      float* d = &donnees_places_[size_t(in.place) * Texels_Par_Place * 4];
+      const Matrice mvp = in.monde * vue_proj;
+      std::memcpy(d, &mvp.m[0][0], 16 * sizeof(float));
+      std::memcpy(d + 16, &in.monde.m[0][0], 16 * sizeof(float));
+      for (int col = 0; col < 3; ++col)
+        for (int k = 0; k < 3; ++k) d[32 + col * 4 + k] = in.normales[col * 3 + k];
+    }
+    f->glBindBuffer(GL_TEXTURE_BUFFER, tampon_places_);
+    f->glBufferData(GL_TEXTURE_BUFFER, GLsizeiptr(donnees_places_.size() * sizeof(float)),
+                    donnees_places_.data(), GL_STREAM_DRAW);
+    f->glBindBuffer(GL_TEXTURE_BUFFER, 0);
+    vue_proj_places_ = vue_proj;
+    places_a_jour_ = true;
+  }
+  f->glActiveTexture(GL_TEXTURE1);
+  f->glBindTexture(GL_TEXTURE_BUFFER, texture_places_);
+  f->glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, tampon_places_);
+  f->glActiveTexture(GL_TEXTURE0);
+  m.programme_lots.setUniformValue(m.Uniforme("u_places"), 1);
+  for (const Cellule* c : ordre_) {
+    if (elimine && Hors_Vue(c->boite, vue_proj)) {
+      m.stats.Visuels_Caches += c->membres;
+      continue;
+    }
+    f->glBindVertexArray(c->vao);
+    for (const auto& g : c->groupes) {
+      f->glFrontFace(g.miroir ? GL_CCW : GL_CW);
+      m.Regle_Texture(g.texture);
+      f->glDrawArrays(GL_TRIANGLES, g.premier, g.nombre);
+      ++m.stats.Appels_Dessin;
+      m.stats.Triangles += int(g.nombre / 3);
+    }
+  }
+  f->glBindVertexArray(0);
+}
+
+void Lots_Scene::Libere(Moteur_GL& m) {
+  for (auto& [cle, c] : cellules_) Libere_Cellule(m, c);
+  cellules_.clear();
+  ordre_.clear();
+  if (tampon_places_) m.f->glDeleteBuffers(1, &tampon_places_);
+  if (texture_places_) m.f->glDeleteTextures(1, &texture_places_);
+  tampon_places_ = texture_places_ = 0;
+}
+
+Lots_Scene& Lots_De(Moteur_GL& m, const Frame& racine) {
+  auto& l = m.lots[&racine];
+  // A scene made where a dropped one was gets buffers of its own.
+  if (l && l->Expire()) {
+    l->Libere(m);
+    l.reset();
+  }
+  if (!l) l = std::make_unique<Lots_Scene>(racine);
+  return static_cast<Lots_Scene&>(*l);
+}

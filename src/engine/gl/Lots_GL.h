@@ -1,0 +1,105 @@
+// The still visuals of a scene (those of the frames marked still: placed pieces,
+// decors) merged into few buffers. The scene is cut into square cells on the ground;
+// each cell holds the opaque triangles of its visuals in one buffer, grouped by
+// texture and by the way their faces turn, and draws each group in one call. A vertex
+// keeps its visual's own coordinates and names its visual's place, whose transforms
+// the renderer hands every picture, so a merged visual gives exactly the pixels it
+// gives drawn alone.
+//
+// Before each picture the still visuals are compared with those of the last one (the
+// frame, the visual and its revision, the transform to world axes): only the cells of
+// what was added, taken away, changed or moved are made again; when most of the scene
+// changed (another layout, the other mode) the cells are laid out anew.
+// Only engine/gl includes this header.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/gl/Cache_GL.h"
+
+// A still visual of the picture to draw: its frame, its uploaded mesh and its
+// transform to world axes, in drawing order.
+struct Visuel_Fixe {
+  const Frame* frame;
+  uint64_t visuel;  // the visual's id
+  Mesh_GL* mesh;
+  const Matrice* monde;
+};
+
+class Lots_Scene : public Tampons_Scene {
+ public:
+  explicit Lots_Scene(const Frame& racine) : racine_(racine.weak_from_this()) {}
+  bool Expire() const override { return racine_.expired(); }
+  // Takes the still visuals of the next picture and makes again the cells that
+  // changed.
+  void Prepare(Moteur_GL& m, const std::vector<Visuel_Fixe>& fixes);
+  // Draws the cells (those the camera can see when elimine) with programme_lots, in
+  // use; counts the calls and triangles in m.stats.
+  void Dessine(Moteur_GL& m, const Matrice& vue_proj, bool elimine);
+  // Releases the buffers (the context current).
+  void Libere(Moteur_GL& m) override;
+  int Cellules() const { return int(cellules_.size()); }
+
+ private:
+  struct Cle {
+    const Frame* frame;
+    uint64_t visuel;
+    bool operator==(const Cle& o) const { return frame == o.frame && visuel == o.visuel; }
+  };
+  struct Hache {
+    size_t operator()(const Cle& c) const {
+      return std::hash<const void*>()(c.frame) ^ (std::hash<uint64_t>()(c.visuel) * 0x9E3779B97F4A7C15ull);
+    }
+  };
+  struct Instance {
+    uint64_t revision = 0;
+    Matrice monde;
+    Mesh_GL* mesh = nullptr;
+    int32_t place = -1;
+    int64_t cellule = 0;
+    uint64_t tour = 0;  // the last Prepare that saw it
+    size_t ordre = 0;   // its rank in that picture's drawing order
+    bool miroir = false;
+    float normales[9] = {};
+    Boite boite;  // in world axes
+  };
+  struct Groupe_Lot {
+    std::shared_ptr<Texture> texture;
+    bool miroir;
+    GLint premier;
+    GLsizei nombre;
+  };
+  struct Cellule {
+    GLuint vao = 0, vbo = 0;
+    std::vector<Groupe_Lot> groupes;
+    Boite boite;
+    int membres = 0;
+    size_t premier = 0;  // the first drawing rank of its visuals
+  };
+
+  void Pose(Instance& in, const Visuel_Fixe& v);
+  int64_t Cellule_De(const Boite& b) const;
+  void Refait(Moteur_GL& m, int64_t cle, Cellule& c, const std::vector<const Instance*>& membres);
+  void Libere_Cellule(Moteur_GL& m, Cellule& c);
+
+  std::weak_ptr<const Frame> racine_;
+  std::unordered_map<Cle, Instance, Hache> instances_;
+  std::unordered_map<int64_t, Cellule> cellules_;
+  std::vector<Cellule*> ordre_;  // cells in drawing order
+  float cote_ = 0;               // cells' side; 0 until the first layout of cells
+  uint64_t tour_ = 0;
+  // Places of the instances: each one 11 texels (transform to clip space, to world
+  // axes, of the normals), filled for every picture's camera.
+  std::vector<int32_t> places_libres_;
+  int32_t places_ = 0;
+  std::vector<float> donnees_places_;
+  GLuint tampon_places_ = 0, texture_places_ = 0;
+  Matrice vue_proj_places_;
+  bool places_a_jour_ = false;
+};
+
+// The merged buffers of the scene whose root is racine, in m.lots.
+Lots_Scene& Lots_De(Moteur_GL& m, const Frame& racine);
