@@ -11,17 +11,26 @@
 //  - Brut/NAME/camN: the opaque triangles the camera can see drawn raw, in world axes,
 //    from one buffer in one call with the same shaders; Image / Brut is the scene
 //    layer's cost;
-//  - Geste_Edition: one editing gesture on a layout of 2,000 pieces (a piece moved:
+//  - the same for generated layouts of 2,000 and 10,000 pieces (Serpentin2000,
+//    Serpentin10000: rows of straights joined by half circles, about as wide as deep,
+//    with Ovale's train);
+//  - Geste_Edition: one editing gesture on the layout of 2,000 pieces (a piece moved:
 //    the scene detached, placement, the scene attached with its ground) and the plan
 //    drawn.
+// Counters: draws (calls), triangles (drawn) of in_scene (the triangles of the
+// scene's visuals). With VORBEL_BANC_VISUELS_SEULS=1 in the environment every visual
+// is drawn alone (the still ones not merged), for comparing.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "base/Etat.h"
 #include "base/Texte_Fichier.h"
@@ -83,6 +92,8 @@ bool Demarre() {
   static QGuiApplication* app = QGuiApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
   (void)app;
   if (!Installe_Rendu_GL()) return false;
+  if (const char* seuls = std::getenv("VORBEL_BANC_VISUELS_SEULS"); seuls && std::string(seuls) == "1")
+    Regroupe_Fixes_GL(false);
   std::error_code ec;
   std::filesystem::current_path(VORBEL_RUN_DIR, ec);
   if (ec) return false;
@@ -109,7 +120,21 @@ bool Demarre() {
   return true;
 }
 
+void Serpentin(int n);
+
+// A sample layout, or a generated one ("Serpentin" and its count of pieces) with
+// Ovale's train.
 bool Charge(const std::string& nom) {
+  if (nom.rfind("Serpentin", 0) == 0) {
+    if (!Charge("Ovale")) return false;
+    auto composition = Reseau.Composition_Train;
+    Libere_Scene();
+    Serpentin(std::stoi(nom.substr(9)));
+    Reseau.Composition_Train = std::move(composition);
+    Cree_Scene();
+    Cadre_Plan_Reseau();
+    return true;
+  }
   Lecteur_Texte l;
   Etat_Reseau r;
   if (!l.Ouvre(Chemin_Natif(".\\Vorbel\\Reseaux\\" + nom + ".res")) || !Lit_Reseau(l, r)) return false;
@@ -204,8 +229,10 @@ void BM_Brut(benchmark::State& state, const std::string& nom, int16_t camera) {
 }
 
 // A serpentine of n pieces: rows of straights joined by half circles turning left and
-// right in turn.
+// right in turn, about as many rows as straights in a row so that it is about as
+// wide as deep. The train starts in the middle of the first row.
 void Serpentin(int n) {
+  const int par_rang = std::max(4, int(std::lround(std::sqrt(2.0 * n))));
   auto type = [](const char* ref) {
     for (size_t t = 1; t < Rails.Catalogue_Voies.size(); ++t)
       if (Rails.Catalogue_Voies[t].Reference == ref) return int16_t(t);
@@ -225,11 +252,11 @@ void Serpentin(int n) {
     bout = sortie;
   };
   for (int rang = 0; int(Reseau.Reseau_Voies.size()) - 1 < n; ++rang) {
-    for (int i = 0; i < 40 && int(Reseau.Reseau_Voies.size()) - 1 < n; ++i) pose(droite, 0, 1);
+    for (int i = 0; i < par_rang && int(Reseau.Reseau_Voies.size()) - 1 < n; ++i) pose(droite, 0, 1);
     for (int i = 0; i < 6 && int(Reseau.Reseau_Voies.size()) - 1 < n; ++i)
       rang % 2 ? pose(courbe, 0, 1) : pose(courbe, 1, 0);
   }
-  Reseau.Voie_Origine = 1;
+  Reseau.Voie_Origine = int16_t(std::min(n, par_rang / 2));
 }
 
 void BM_Geste_Edition(benchmark::State& state) {
@@ -262,7 +289,8 @@ void BM_Geste_Edition(benchmark::State& state) {
   state.counters["pieces"] = double(Reseau.Reseau_Voies.size() - 1);
 }
 
-const char* const Reseaux[] = {"Ovale", "Huit", "Gare", "Triage", "Grand", "Region"};
+const char* const Reseaux[] = {"Ovale", "Huit",   "Gare",          "Triage",
+                               "Grand", "Region", "Serpentin2000", "Serpentin10000"};
 
 int Enregistre() {
   for (const char* r : Reseaux) {
