@@ -1,6 +1,6 @@
 // vorbel-cli image CATALOGUE.rail LAYOUT.res --out FILE.png [--size WxH] [--view]
 // [--camera N] [--tilt DEG] [--azimuth DEG] [--wagons BASE.wag] [--distance D]
-// [--no-relief]: draws off screen the picture the program would show, through the same
+// [--no-relief] [--full-detail]: draws off screen the picture the program would show, through the same
 // catalogue meshes, scene assembly, ground, cameras and renderer, and saves it as PNG.
 //
 // Without --view: the editing plan, framed on the layout as loading frames it. With
@@ -9,9 +9,9 @@
 // mode puts it when the switch would accept the layout (closed, a composition with a
 // motor vehicle), and the picture has no train otherwise. --distance runs the train
 // that far first, in turns of 20 layout units, and then needs a layout the switch
-// accepts. The data folder is found as Donnees_Cli.h says (under xvfb-run on a machine
-// without a display). Prints {"out", "width",
-// "height", "train", "triangles", "ms"}.
+// accepts. Far pieces are drawn through their stand-ins of few triangles as the
+// program draws them, unless --full-detail. The data folder is found as Donnees_Cli.h says (under xvfb-run on
+// a machine without a display). Prints {"out", "width", "height", "train", "triangles", "ms"}.
 #include <QGuiApplication>
 #include <chrono>
 #include <cmath>
@@ -43,7 +43,7 @@
 namespace {
 
 std::string rail, reseau, sortie, taille = "1024x768", wagons = Fichier_Wagons;
-bool vue = false, sans_relief = false;
+bool vue = false, sans_relief = false, detail_complet = false;
 int camera = 0;
 double inclinaison = 0, azimut = 0, distance = 0;
 CLI::Option* option_distance = nullptr;
@@ -96,6 +96,7 @@ void image() {
   if (!Installe_Rendu_GL())
     throw Erreur_Cli{
         "no OpenGL 3.3 context: run it where the program runs (under xvfb-run without a display)"};
+  Detail_Reduit_GL(!detail_complet);
 
   // The program's start-up, from the fixed objects to the catalogues' meshes; the
   // train's sounds are mixed into memory, never played.
@@ -177,6 +178,7 @@ Enregistre_Commande enregistre([](CLI::App& app) {
   c->add_option("--wagons", wagons, "wagon catalogue (default the data folder's Base.wag)");
   option_distance = c->add_option("--distance", distance, "layout units the train runs first (viewing mode)");
   c->add_flag("--no-relief", sans_relief, "flat ground in viewing mode");
+  c->add_flag("--full-detail", detail_complet, "far pieces in full detail too (no stand-ins)");
   Cli_Option_Donnees(c);
   c->callback(image);
 });

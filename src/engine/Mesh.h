@@ -43,6 +43,11 @@ class Visual {
   Boite GetBox() const { return g_.Box(); }
   int32_t GetFaceCount() const { return int32_t(g_.faces.size()); }
   int32_t GetVertexCount() const { return int32_t(g_.sommets.size()); }
+  // A stand-in of few triangles, in the same axes, that renderers may draw in the
+  // visual's place while it covers so few pixels on screen that its details would be
+  // lost (none by default).
+  void SetSimple(std::shared_ptr<Visual> simple) { simple_ = std::move(simple); }
+  const std::shared_ptr<Visual>& GetSimple() const { return simple_; }
 
  protected:
   Geometrie& Modifie() {
@@ -52,6 +57,7 @@ class Visual {
   Geometrie g_;
 
  private:
+  std::shared_ptr<Visual> simple_;
   uint64_t revision_ = 1;
   uint64_t id_ = Nouvel_Id();
   static uint64_t Nouvel_Id();

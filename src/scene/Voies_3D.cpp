@@ -199,6 +199,10 @@ void Construit_Voies() {
       racine->AddVisual(plans);
       m.Mesh_Voie[0] = rm.CreateMeshBuilder();
       m.Mesh_Voie[0]->AddFrame(*racine);
+      // Far away the rails and sleepers are below a pixel: the planes' pictures
+      // alone stand in for the piece.
+      Termine(*plans);
+      m.Mesh_Voie[0]->SetSimple(plans);
     }
     Termine(*m.Mesh_Voie[1]);
     Termine(*m.Mesh_Voie[0]);

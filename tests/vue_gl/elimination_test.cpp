@@ -1,10 +1,12 @@
 // Every sample layout's plan and its view through each camera, drawn as vorbel-cli
 // image draws them, are the same pixel for pixel whether the renderer draws every
 // visual alone, skips what lies outside the camera's view, or also merges the still
-// visuals (pieces, decors) into few buffers; after an edit too.
+// visuals (pieces, decors) into few buffers; after an edit too. Drawn with far pieces
+// through their stand-ins, each picture stays within 2% of the full-detail one.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "base/Etat.h"
@@ -57,22 +59,30 @@ class Elimination : public Etat_Neuf, public ::testing::Test {
     Libere_DirectX_Partage();
     Elimine_Hors_Vue_GL(true);
     Regroupe_Fixes_GL(true);
+    Detail_Reduit_GL(true);
     std::filesystem::current_path(ancien_);
   }
 
-  // The picture as it stands drawn three ways: every visual alone, then skipping
-  // what the camera cannot see, then merging the still visuals as well. All three
-  // must be the same.
+  // The picture as it stands drawn in full detail three ways: every visual alone,
+  // then skipping what the camera cannot see, then merging the still visuals as well.
+  // All three must be the same. Then with far pieces through their stand-ins, each
+  // visual alone and merged: within 2% of the full-detail picture (mean absolute
+  // difference of the channels).
   void Compare(const std::string& quoi) {
     SCOPED_TRACE(quoi);
     struct Facon {
-      bool elimine, regroupe;
+      bool elimine, regroupe, reduit;
       Image_ARGB image;
       Statistiques_Rendu stats;
-    } facons[] = {{false, false, {}, {}}, {true, false, {}, {}}, {true, true, {}, {}}};
+    } facons[] = {{false, false, false, {}, {}},
+                  {true, false, false, {}, {}},
+                  {true, true, false, {}, {}},
+                  {true, false, true, {}, {}},
+                  {true, true, true, {}, {}}};
     for (auto& f : facons) {
       Elimine_Hors_Vue_GL(f.elimine);
       Regroupe_Fixes_GL(f.regroupe);
+      Detail_Reduit_GL(f.reduit);
       Vue_MAJ();
       f.image = DirectX_Partage().Lit_Pixels();
       f.stats = Statistiques_Dernier_Rendu();
@@ -82,13 +92,24 @@ class Elimination : public Etat_Neuf, public ::testing::Test {
     ASSERT_EQ(tout.image.Hauteur, Hauteur);
     EXPECT_EQ(tout.stats.Triangles, tout.stats.Triangles_Scene);
     for (const auto& f : facons) {
-      SCOPED_TRACE(std::string(f.elimine ? "skipping" : "") + (f.regroupe ? " merged" : ""));
+      SCOPED_TRACE(std::string(f.elimine ? "skipping" : "") + (f.regroupe ? " merged" : "") +
+                   (f.reduit ? " stand-ins" : ""));
       EXPECT_EQ(f.stats.Triangles_Scene, tout.stats.Triangles_Scene);
       EXPECT_LE(f.stats.Triangles, tout.stats.Triangles);
       size_t differents = 0;
-      for (size_t i = 0; i < f.image.Pixels.size(); ++i)
-        differents += f.image.Pixels[i] != tout.image.Pixels[i];
-      EXPECT_EQ(differents, 0u);
+      double ecarts = 0;
+      for (size_t i = 0; i < f.image.Pixels.size(); ++i) {
+        const uint32_t a = f.image.Pixels[i], b = tout.image.Pixels[i];
+        differents += a != b;
+        for (int decalage : {0, 8, 16})
+          ecarts += std::abs(int((a >> decalage) & 255) - int((b >> decalage) & 255));
+      }
+      if (f.reduit) {
+        EXPECT_LT(ecarts / (3.0 * 255 * double(f.image.Pixels.size())), 0.02);
+        if (f.stats.Triangles < facons[1].stats.Triangles) ++reductions_;
+      } else {
+        EXPECT_EQ(differents, 0u);
+      }
     }
     if (facons[1].stats.Visuels_Caches > 0) ++eliminations_;
     if (facons[2].stats.Appels_Dessin * 2 < facons[1].stats.Appels_Dessin) ++regroupements_;
@@ -105,7 +126,7 @@ class Elimination : public Etat_Neuf, public ::testing::Test {
 
   std::filesystem::path ancien_;
   Interface_Test ui_;
-  int eliminations_ = 0, regroupements_ = 0;
+  int eliminations_ = 0, regroupements_ = 0, reductions_ = 0;
 };
 
 TEST_F(Elimination, AucunPixelNeChangeDansLesReseauxLivres) {
@@ -152,6 +173,8 @@ TEST_F(Elimination, AucunPixelNeChangeDansLesReseauxLivres) {
   // calls away somewhere.
   EXPECT_GT(eliminations_, 0);
   EXPECT_GT(regroupements_, 0);
+  // Far pieces are drawn through their stand-ins somewhere.
+  EXPECT_GT(reductions_, 0);
 }
 
 }  // namespace

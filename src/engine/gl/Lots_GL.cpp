@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -19,6 +20,16 @@ struct Sommet_Lot {
 
 bool Meme_Matrice(const Matrice& a, const Matrice& b) { return std::memcmp(&a.m, &b.m, sizeof a.m) == 0; }
 
+}  // namespace
+
+float Mesure_Ecran::Pixels(float diagonale, const Boite& b) const {
+  if (!perspective) return diagonale * echelle;
+  const Vecteur proche{std::clamp(oeil.x, b.min.x, b.max.x), std::clamp(oeil.y, b.min.y, b.max.y),
+                       std::clamp(oeil.z, b.min.z, b.max.z)};
+  const float d = Longueur(proche - oeil);
+  return d > 0 ? diagonale * echelle / d : std::numeric_limits<float>::infinity();
+}
+
 Boite Boite_Monde(const Boite& b, const Matrice& monde) {
   Boite r{monde.Point(b.min), monde.Point(b.min)};
   for (int k = 1; k < 8; ++k) {
@@ -29,6 +40,8 @@ Boite Boite_Monde(const Boite& b, const Matrice& monde) {
   }
   return r;
 }
+
+namespace {
 
 void Etend(Boite& b, const Boite& a, bool premiere) {
   if (premiere) {
@@ -44,6 +57,7 @@ void Etend(Boite& b, const Boite& a, bool premiere) {
 void Lots_Scene::Pose(Instance& in, const Visuel_Fixe& v) {
   in.monde = *v.monde;
   in.mesh = v.mesh;
+  in.simple = v.simple;
   in.boite = Boite_Monde(v.mesh->boite, in.monde);
   // The normals' transform and the faces' turn, as Moteur_GL::Regle_Matrices makes
   // them for a visual drawn alone.
@@ -76,7 +90,9 @@ void Lots_Scene::Prepare(Moteur_GL& m, const std::vector<Visuel_Fixe>& fixes) {
     Instance& in = it->second;
     in.tour = tour_;
     in.ordre = i;
-    if (!neuf && in.revision == v.mesh->revision && in.mesh == v.mesh && Meme_Matrice(in.monde, *v.monde))
+    const uint64_t revision_simple = v.simple ? v.simple->revision : 0;
+    if (!neuf && in.revision == v.mesh->revision && in.mesh == v.mesh && in.simple == v.simple &&
+        in.revision_simple == revision_simple && Meme_Matrice(in.monde, *v.monde))
       continue;
     ++changes;
     if (neuf) {
@@ -90,6 +106,7 @@ void Lots_Scene::Prepare(Moteur_GL& m, const std::vector<Visuel_Fixe>& fixes) {
       sales.push_back(in.cellule);
     }
     in.revision = v.mesh->revision;
+    in.revision_simple = revision_simple;
     Pose(in, v);
     sales.push_back(in.cellule);
   }
@@ -153,7 +170,7 @@ void Lots_Scene::Prepare(Moteur_GL& m, const std::vector<Visuel_Fixe>& fixes) {
       }
       continue;
     }
-    Refait(m, cle, cellules_[cle], liste);
+    Refait(m, cellules_[cle], liste);
   }
   ordre_.clear();
   for (auto& [cle, c] : cellules_) ordre_.push_back(&c);
@@ -161,21 +178,38 @@ void Lots_Scene::Prepare(Moteur_GL& m, const std::vector<Visuel_Fixe>& fixes) {
             [](const Cellule* a, const Cellule* b) { return a->premier < b->premier; });
 }
 
-void Lots_Scene::Refait(Moteur_GL& m, int64_t, Cellule& c, const std::vector<const Instance*>& membres) {
-  // The triangles of each texture and turn, in the order of the visuals.
+void Lots_Scene::Refait(Moteur_GL& m, Cellule& c, const std::vector<const Instance*>& membres) {
+  c.membres = int(membres.size());
+  c.premier = membres.front()->ordre;
+  c.diagonale = 0;
+  bool premiere = true, simples = false;
+  for (const Instance* in : membres) {
+    Etend(c.boite, in->boite, premiere);
+    premiere = false;
+    if (in->simple) {
+      simples = true;
+      c.diagonale = std::max(c.diagonale, Diagonale(in->boite));
+    }
+  }
+  Remplit(m, c.complet, membres, false);
+  if (simples)
+    Remplit(m, c.simple, membres, true);
+  else
+    Libere_Tampon(m, c.simple);
+}
+
+// The triangles of each texture and turn, in the order of the visuals (through their
+// stand-ins when simples).
+void Lots_Scene::Remplit(Moteur_GL& m, Tampon& t, const std::vector<const Instance*>& membres, bool simples) {
   struct Paquet {
     std::shared_ptr<Texture> texture;
     bool miroir;
     std::vector<Sommet_Lot> sommets;
   };
   std::vector<Paquet> paquets;
-  c.membres = int(membres.size());
-  c.premier = membres.front()->ordre;
-  bool premiere = true;
   for (const Instance* in : membres) {
-    Etend(c.boite, in->boite, premiere);
-    premiere = false;
-    for (const Groupe& g : in->mesh->groupes) {
+    const Mesh_GL& mesh = simples && in->simple ? *in->simple : *in->mesh;
+    for (const Groupe& g : mesh.groupes) {
       auto it = std::find_if(paquets.begin(), paquets.end(), [&](const Paquet& p) {
         return p.texture == g.texture && p.miroir == in->miroir;
       });
@@ -184,21 +218,21 @@ void Lots_Scene::Refait(Moteur_GL& m, int64_t, Cellule& c, const std::vector<con
         it = paquets.end() - 1;
       }
       for (GLsizei k = 0; k < g.nombre; ++k)
-        it->sommets.push_back({in->mesh->opaques[size_t(g.premier + k)], in->place});
+        it->sommets.push_back({mesh.opaques[size_t(g.premier + k)], in->place});
     }
   }
   std::vector<Sommet_Lot> tout;
-  c.groupes.clear();
+  t.groupes.clear();
   for (auto& p : paquets) {
-    c.groupes.push_back({p.texture, p.miroir, GLint(tout.size()), GLsizei(p.sommets.size())});
+    t.groupes.push_back({p.texture, p.miroir, GLint(tout.size()), GLsizei(p.sommets.size())});
     tout.insert(tout.end(), p.sommets.begin(), p.sommets.end());
   }
   auto* f = m.f;
-  if (!c.vao) {
-    f->glGenVertexArrays(1, &c.vao);
-    f->glGenBuffers(1, &c.vbo);
-    f->glBindVertexArray(c.vao);
-    f->glBindBuffer(GL_ARRAY_BUFFER, c.vbo);
+  if (!t.vao) {
+    f->glGenVertexArrays(1, &t.vao);
+    f->glGenBuffers(1, &t.vbo);
+    f->glBindVertexArray(t.vao);
+    f->glBindBuffer(GL_ARRAY_BUFFER, t.vbo);
     const auto pas = GLsizei(sizeof(Sommet_Lot));
     auto decalage = [](size_t o) { return reinterpret_cast<void*>(o); };
     f->glEnableVertexAttribArray(0);
@@ -213,17 +247,22 @@ void Lots_Scene::Refait(Moteur_GL& m, int64_t, Cellule& c, const std::vector<con
     f->glVertexAttribIPointer(4, 1, GL_INT, pas, decalage(offsetof(Sommet_Lot, place)));
     f->glBindVertexArray(0);
   }
-  f->glBindBuffer(GL_ARRAY_BUFFER, c.vbo);
+  f->glBindBuffer(GL_ARRAY_BUFFER, t.vbo);
   f->glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(tout.size() * sizeof(Sommet_Lot)), tout.data(), GL_STATIC_DRAW);
 }
 
-void Lots_Scene::Libere_Cellule(Moteur_GL& m, Cellule& c) {
-  if (c.vao) m.f->glDeleteVertexArrays(1, &c.vao);
-  if (c.vbo) m.f->glDeleteBuffers(1, &c.vbo);
-  c.vao = c.vbo = 0;
+void Lots_Scene::Libere_Tampon(Moteur_GL& m, Tampon& t) {
+  if (t.vao) m.f->glDeleteVertexArrays(1, &t.vao);
+  if (t.vbo) m.f->glDeleteBuffers(1, &t.vbo);
+  t = Tampon{};
 }
 
-void Lots_Scene::Dessine(Moteur_GL& m, const Matrice& vue_proj, bool elimine) {
+void Lots_Scene::Libere_Cellule(Moteur_GL& m, Cellule& c) {
+  Libere_Tampon(m, c.complet);
+  Libere_Tampon(m, c.simple);
+}
+
+void Lots_Scene::Dessine(Moteur_GL& m, const Matrice& vue_proj, bool elimine, const Mesure_Ecran* reduit) {
   if (ordre_.empty()) return;
   auto* f = m.f;
   if (!tampon_places_) {
@@ -254,13 +293,20 @@ void Lots_Scene::Dessine(Moteur_GL& m, const Matrice& vue_proj, bool elimine) {
   f->glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, tampon_places_);
   f->glActiveTexture(GL_TEXTURE0);
   m.programme_lots.setUniformValue(m.Uniforme("u_places"), 1);
-  for (const Cellule* c : ordre_) {
+  for (Cellule* c : ordre_) {
     if (elimine && Hors_Vue(c->boite, vue_proj)) {
       m.stats.Visuels_Caches += c->membres;
       continue;
     }
-    f->glBindVertexArray(c->vao);
-    for (const auto& g : c->groupes) {
+    if (!reduit || !c->simple.vao) {
+      c->reduite = false;
+    } else {
+      const float pixels = reduit->Pixels(c->diagonale, c->boite);
+      c->reduite = pixels < Pixels_Detail * (c->reduite ? 1.25f : 1.0f);
+    }
+    const Tampon& t = c->reduite ? c->simple : c->complet;
+    f->glBindVertexArray(t.vao);
+    for (const auto& g : t.groupes) {
       f->glFrontFace(g.miroir ? GL_CCW : GL_CW);
       m.Regle_Texture(g.texture);
       f->glDrawArrays(GL_TRIANGLES, g.premier, g.nombre);

@@ -20,12 +20,31 @@
 
 #include "engine/gl/Cache_GL.h"
 
+// How many pixels a visual covers on screen: the diagonal of its box seen at the
+// distance of the box's nearest point from the eye (or at any distance in an
+// orthographic view).
+struct Mesure_Ecran {
+  Vecteur oeil;
+  float echelle = 0;  // pixels per unit at unit distance (orthographic: per unit)
+  bool perspective = true;
+  float Pixels(float diagonale, const Boite& b) const;
+};
+// A visual with a stand-in is drawn through it while its box's diagonal covers
+// fewer pixels than this; merged cells go back to full detail only above a quarter
+// more, so that nothing flickers while the camera moves.
+constexpr float Pixels_Detail = 32;
+
+// The box carried to world axes by monde (the box of its eight corners).
+Boite Boite_Monde(const Boite& b, const Matrice& monde);
+inline float Diagonale(const Boite& b) { return Longueur(b.max - b.min); }
+
 // A still visual of the picture to draw: its frame, its uploaded mesh and its
 // transform to world axes, in drawing order.
 struct Visuel_Fixe {
   const Frame* frame;
   uint64_t visuel;  // the visual's id
   Mesh_GL* mesh;
+  Mesh_GL* simple;  // its stand-in's, or null
   const Matrice* monde;
 };
 
@@ -37,8 +56,9 @@ class Lots_Scene : public Tampons_Scene {
   // changed.
   void Prepare(Moteur_GL& m, const std::vector<Visuel_Fixe>& fixes);
   // Draws the cells (those the camera can see when elimine) with programme_lots, in
-  // use; counts the calls and triangles in m.stats.
-  void Dessine(Moteur_GL& m, const Matrice& vue_proj, bool elimine);
+  // use; counts the calls and triangles in m.stats. With a measure, the cells whose
+  // visuals cover few pixels are drawn through their stand-ins.
+  void Dessine(Moteur_GL& m, const Matrice& vue_proj, bool elimine, const Mesure_Ecran* reduit);
   // Releases the buffers (the context current).
   void Libere(Moteur_GL& m) override;
   int Cellules() const { return int(cellules_.size()); }
@@ -55,9 +75,10 @@ class Lots_Scene : public Tampons_Scene {
     }
   };
   struct Instance {
-    uint64_t revision = 0;
+    uint64_t revision = 0, revision_simple = 0;
     Matrice monde;
     Mesh_GL* mesh = nullptr;
+    Mesh_GL* simple = nullptr;
     int32_t place = -1;
     int64_t cellule = 0;
     uint64_t tour = 0;  // the last Prepare that saw it
@@ -72,9 +93,16 @@ class Lots_Scene : public Tampons_Scene {
     GLint premier;
     GLsizei nombre;
   };
-  struct Cellule {
+  // One buffer of a cell with its groups.
+  struct Tampon {
     GLuint vao = 0, vbo = 0;
     std::vector<Groupe_Lot> groupes;
+  };
+  struct Cellule {
+    Tampon complet;
+    Tampon simple;         // through the stand-ins, when a visual has one
+    float diagonale = 0;   // the largest of the visuals that have a stand-in
+    bool reduite = false;  // drawn through the stand-ins in the last picture
     Boite boite;
     int membres = 0;
     size_t premier = 0;  // the first drawing rank of its visuals
@@ -82,8 +110,10 @@ class Lots_Scene : public Tampons_Scene {
 
   void Pose(Instance& in, const Visuel_Fixe& v);
   int64_t Cellule_De(const Boite& b) const;
-  void Refait(Moteur_GL& m, int64_t cle, Cellule& c, const std::vector<const Instance*>& membres);
+  void Refait(Moteur_GL& m, Cellule& c, const std::vector<const Instance*>& membres);
+  void Remplit(Moteur_GL& m, Tampon& t, const std::vector<const Instance*>& membres, bool simples);
   void Libere_Cellule(Moteur_GL& m, Cellule& c);
+  static void Libere_Tampon(Moteur_GL& m, Tampon& t);
 
   std::weak_ptr<const Frame> racine_;
   std::unordered_map<Cle, Instance, Hache> instances_;

@@ -80,6 +80,7 @@ Lumieres Lumieres_De(const std::vector<Element_Scene>& elements) {
 
 bool elimine_hors_vue = true;
 bool regroupe_fixes = true;
+bool detail_reduit = true;
 
 // The drawing state every picture starts from: depth test, back faces culled, no
 // blending.
@@ -145,13 +146,19 @@ class Rendu_GL_Device : public Rendu_Device {
     // Still visuals go merged (drawn where the first of them comes), but not in
     // wireframe.
     Lots_Scene* lots = regroupe_fixes && !fil ? &Prepare_Lots(m, scene, elements) : nullptr;
+    // Far visuals through their stand-ins, but not in wireframe.
+    Mesure_Ecran mesure;
+    mesure.oeil = Inverse(vue).Point({});
+    mesure.echelle = Projection_GL(v).m[1][1] * float(v.GetHeight()) / 2;
+    mesure.perspective = v.GetProjection() != Projection_Orthographic;
+    const Mesure_Ecran* reduit = detail_reduit && !fil ? &mesure : nullptr;
     Faces_Melangees melangees;
     for (const auto& e : elements) {
       if (lots && e.frame->IsStill() && !e.frame->GetVisuals().empty()) {
-        Dessine_Lots(m, *lots, scene, lumieres, vue, vue_proj);
+        Dessine_Lots(m, *lots, scene, lumieres, vue, vue_proj, reduit);
         lots = nullptr;
       }
-      Dessine_Frame(m, e, vue, vue_proj, fil, regroupe_fixes && !fil, melangees);
+      Dessine_Frame(m, e, vue, vue_proj, fil, regroupe_fixes && !fil, reduit, melangees);
     }
     Dessine_Faces_Melangees(m, melangees, vue_proj, mode_rendu);
     Termine_Image(m);
@@ -267,7 +274,10 @@ class Rendu_GL_Device : public Rendu_Device {
       if (!e.frame->IsStill()) continue;
       for (const auto& vis : e.frame->GetVisuals()) {
         Mesh_GL& mg = m.Mesh_De(vis);
-        if (!mg.vide && mg.triangles > 0) fixes.push_back({e.frame, vis->Id(), &mg, &e.monde});
+        if (mg.vide || mg.triangles == 0) continue;
+        Mesh_GL* simple = vis->GetSimple() ? &m.Mesh_De(vis->GetSimple()) : nullptr;
+        if (simple && simple->vide) simple = nullptr;
+        fixes.push_back({e.frame, vis->Id(), &mg, simple, &e.monde});
       }
     }
     Lots_Scene& lots = Lots_De(m, scene);
@@ -276,12 +286,12 @@ class Rendu_GL_Device : public Rendu_Device {
   }
 
   static void Dessine_Lots(Moteur_GL& m, Lots_Scene& lots, const Frame& scene, const Lumieres& lumieres,
-                           const Matrice& vue, const Matrice& vue_proj) {
+                           const Matrice& vue, const Matrice& vue_proj, const Mesure_Ecran* reduit) {
     m.programme.release();
     m.lots_actif = true;
     m.programme_lots.bind();
     Regle_Scene(m, scene, lumieres, vue);
-    lots.Dessine(m, vue_proj, elimine_hors_vue);
+    lots.Dessine(m, vue_proj, elimine_hors_vue, reduit);
     m.programme_lots.release();
     m.lots_actif = false;
     m.programme.bind();
@@ -292,7 +302,8 @@ class Rendu_GL_Device : public Rendu_Device {
   // A still frame's opaque faces went merged (fusionnes): only its blended ones are
   // left.
   static void Dessine_Frame(Moteur_GL& m, const Element_Scene& e, const Matrice& vue, const Matrice& vue_proj,
-                            bool fil, bool fusionnes, Faces_Melangees& melangees) {
+                            bool fil, bool fusionnes, const Mesure_Ecran* reduit,
+                            Faces_Melangees& melangees) {
     auto* f = m.f;
     bool matrices = false;
     const Matrice vers_clip = e.monde * vue_proj;
@@ -315,6 +326,7 @@ class Rendu_GL_Device : public Rendu_Device {
         m.Regle_Matrices(e.monde, vue_proj);
         matrices = true;
       }
+      Mesh_GL& dessin = reduit && vis->GetSimple() ? Mesh_Vu(m, mg, *vis, e.monde, *reduit) : mg;
       if (fil) {
         m.Lignes(mg, *vis);
         if (!mg.nb_lignes) continue;
@@ -324,17 +336,27 @@ class Rendu_GL_Device : public Rendu_Device {
         ++m.stats.Appels_Dessin;
         continue;
       }
-      if (mg.vao) {
-        f->glBindVertexArray(mg.vao);
-        for (const auto& g : mg.groupes) {
+      if (dessin.vao) {
+        f->glBindVertexArray(dessin.vao);
+        for (const auto& g : dessin.groupes) {
           m.Regle_Texture(g.texture);
           f->glDrawArrays(GL_TRIANGLES, g.premier, g.nombre);
           ++m.stats.Appels_Dessin;
         }
-        m.stats.Triangles += mg.triangles;
+        m.stats.Triangles += dessin.triangles;
       }
-      Reserve_Faces_Melangees(mg, e.monde, vue, melangees);
+      Reserve_Faces_Melangees(dessin, e.monde, vue, melangees);
     }
+  }
+
+  // The mesh to draw for a visual that has a stand-in: the stand-in's while the
+  // visual covers few pixels.
+  static Mesh_GL& Mesh_Vu(Moteur_GL& m, Mesh_GL& mg, const Visual& vis, const Matrice& monde,
+                          const Mesure_Ecran& mesure) {
+    const Boite b = Boite_Monde(mg.boite, monde);
+    if (mesure.Pixels(Diagonale(b), b) >= Pixels_Detail) return mg;
+    Mesh_GL& simple = m.Mesh_De(vis.GetSimple());
+    return simple.vide ? mg : simple;
   }
 
   // A mesh's blended triangles go to the picture's list, in world axes, with their depth.
@@ -490,6 +512,7 @@ bool Installe_Rendu_GL() {
   if (!Moteur()) return false;
   elimine_hors_vue = true;
   regroupe_fixes = true;
+  detail_reduit = true;
   Installe_Fabrique_Rendu(&fabrique_gl);
   return true;
 }
@@ -499,11 +522,14 @@ void Libere_Rendu_GL() {
   Arrete_Moteur();
   elimine_hors_vue = true;
   regroupe_fixes = true;
+  detail_reduit = true;
 }
 
 void Elimine_Hors_Vue_GL(bool actif) { elimine_hors_vue = actif; }
 
 void Regroupe_Fixes_GL(bool actif) { regroupe_fixes = actif; }
+
+void Detail_Reduit_GL(bool actif) { detail_reduit = actif; }
 
 Statistiques_Rendu Statistiques_Dernier_Rendu() {
   Moteur_GL* m = Moteur_Existant();

@@ -15,7 +15,8 @@
 // mesh and texture, whatever the number of faces; a visual whose box lies wholly
 // outside the camera's view volume is skipped (it would give no pixel). The still
 // visuals of a scene (placed pieces, decors) are merged by cell of the ground and
-// drawn a few calls per cell, with the same pixels (engine/gl/Lots_GL.h).
+// drawn a few calls per cell, with the same pixels (engine/gl/Lots_GL.h). Far
+// visuals that have a stand-in of few triangles are drawn through it.
 #pragma once
 
 #include "engine/ClassDirectX.h"
@@ -38,6 +39,11 @@ void Elimine_Hors_Vue_GL(bool actif);
 // buffers, a few calls per cell of the ground (on when the renderer is installed);
 // off, each visual is drawn alone, for checking that merging changes no pixel.
 void Regroupe_Fixes_GL(bool actif);
+
+// A visual with a stand-in (Visual::SetSimple) is drawn through it while it covers
+// few pixels on screen (on when the renderer is installed); off, everything is drawn
+// in full detail, the pictures as before stand-ins existed.
+void Detail_Reduit_GL(bool actif);
 
 // Whether the OpenGL contexts of windows share the renderer's textures (the
 // application was made with Qt's shared contexts, Qt::AA_ShareOpenGLContexts).
