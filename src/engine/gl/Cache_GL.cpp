@@ -82,6 +82,8 @@ Moteur_GL::~Moteur_GL() {
     for (auto& [id, t] : textures) f->glDeleteTextures(1, &t.nom);
     f->glDeleteVertexArrays(1, &vao_flux);
     f->glDeleteBuffers(1, &vbo_flux);
+    if (tampon_repetes) f->glDeleteBuffers(1, &tampon_repetes);
+    if (texture_repetes) f->glDeleteTextures(1, &texture_repetes);
     programme.removeAllShaders();
     programme_lots.removeAllShaders();
     contexte.doneCurrent();

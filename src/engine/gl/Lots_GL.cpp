@@ -293,6 +293,7 @@ void Lots_Scene::Dessine(Moteur_GL& m, const Matrice& vue_proj, bool elimine, co
   f->glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, tampon_places_);
   f->glActiveTexture(GL_TEXTURE0);
   m.programme_lots.setUniformValue(m.Uniforme("u_places"), 1);
+  m.programme_lots.setUniformValue(m.Uniforme("u_base_place"), 0);
   for (Cellule* c : ordre_) {
     if (elimine && Hors_Vue(c->boite, vue_proj)) {
       m.stats.Visuels_Caches += c->membres;
@@ -335,4 +336,91 @@ Lots_Scene& Lots_De(Moteur_GL& m, const Frame& racine) {
   }
   if (!l) l = std::make_unique<Lots_Scene>(racine);
   return static_cast<Lots_Scene&>(*l);
+}
+
+void Ecrit_Place(float* d, const Matrice& monde, const Matrice& vue_proj) {
+  const Matrice mvp = monde * vue_proj;
+  std::memcpy(d, &mvp.m[0][0], 16 * sizeof(float));
+  std::memcpy(d + 16, &monde.m[0][0], 16 * sizeof(float));
+  const Matrice inv = Inverse(monde);
+  for (int col = 0; col < 3; ++col)
+    for (int k = 0; k < 3; ++k) d[32 + col * 4 + k] = inv.m[k][col];
+}
+
+namespace {
+
+bool Miroir(const Matrice& monde) {
+  const auto& m = monde.m;
+  const float det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+                    m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+                    m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+  return det < 0;
+}
+
+}  // namespace
+
+void Repetes::Ajoute(uint64_t visuel, Mesh_GL* mesh, const Matrice& monde) {
+  Groupe_Repete& g = groupes_[visuel];
+  g.mesh = mesh;
+  g.mondes[Miroir(monde) ? 1 : 0].push_back(monde);
+}
+
+void Repetes::Prepare(Moteur_GL& m, const Matrice& vue_proj) {
+  std::vector<float> donnees;
+  GLint places = 0;
+  for (auto it = groupes_.begin(); it != groupes_.end();) {
+    Groupe_Repete& g = it->second;
+    if (g.mondes[0].size() + g.mondes[1].size() < 2) {
+      it = groupes_.erase(it);
+      continue;
+    }
+    for (int s = 0; s < 2; ++s) {
+      g.base[s] = places;
+      for (const Matrice& monde : g.mondes[s]) {
+        donnees.resize(size_t(places + 1) * Texels_Par_Place * 4);
+        Ecrit_Place(&donnees[size_t(places) * Texels_Par_Place * 4], monde, vue_proj);
+        ++places;
+      }
+    }
+    ++it;
+  }
+  if (groupes_.empty()) return;
+  auto* f = m.f;
+  if (!m.tampon_repetes) {
+    f->glGenBuffers(1, &m.tampon_repetes);
+    f->glGenTextures(1, &m.texture_repetes);
+  }
+  f->glBindBuffer(GL_TEXTURE_BUFFER, m.tampon_repetes);
+  f->glBufferData(GL_TEXTURE_BUFFER, GLsizeiptr(donnees.size() * sizeof(float)), donnees.data(),
+                  GL_STREAM_DRAW);
+  f->glBindBuffer(GL_TEXTURE_BUFFER, 0);
+}
+
+void Repetes::Dessine(Moteur_GL& m, uint64_t visuel) {
+  auto it = groupes_.find(visuel);
+  if (it == groupes_.end() || it->second.dessine) return;
+  Groupe_Repete& g = it->second;
+  g.dessine = true;
+  auto* f = m.f;
+  f->glActiveTexture(GL_TEXTURE1);
+  f->glBindTexture(GL_TEXTURE_BUFFER, m.texture_repetes);
+  f->glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, m.tampon_repetes);
+  f->glActiveTexture(GL_TEXTURE0);
+  m.programme_lots.setUniformValue(m.Uniforme("u_places"), 1);
+  // The mesh's own buffer has no place per vertex: every vertex reads place 0.
+  f->glVertexAttribI4i(4, 0, 0, 0, 0);
+  f->glBindVertexArray(g.mesh->vao);
+  for (int s = 0; s < 2; ++s) {
+    const auto n = GLsizei(g.mondes[s].size());
+    if (!n) continue;
+    f->glFrontFace(s ? GL_CCW : GL_CW);
+    m.programme_lots.setUniformValue(m.Uniforme("u_base_place"), g.base[s]);
+    for (const Groupe& gr : g.mesh->groupes) {
+      m.Regle_Texture(gr.texture);
+      f->glDrawArraysInstanced(GL_TRIANGLES, gr.premier, gr.nombre, n);
+      ++m.stats.Appels_Dessin;
+    }
+    m.stats.Triangles += g.mesh->triangles * n;
+  }
+  f->glBindVertexArray(0);
 }

@@ -38,6 +38,11 @@ constexpr float Pixels_Detail = 32;
 Boite Boite_Monde(const Boite& b, const Matrice& monde);
 inline float Diagonale(const Boite& b) { return Longueur(b.max - b.min); }
 
+// A place's 11 texels (transform to clip space, to world axes, of the normals, each
+// column by column) as the single program's uniforms take them for a visual drawn
+// alone with transform monde.
+void Ecrit_Place(float* d, const Matrice& monde, const Matrice& vue_proj);
+
 // A still visual of the picture to draw: its frame, its uploaded mesh and its
 // transform to world axes, in drawing order.
 struct Visuel_Fixe {
@@ -133,3 +138,28 @@ class Lots_Scene : public Tampons_Scene {
 
 // The merged buffers of the scene whose root is racine, in m.lots.
 Lots_Scene& Lots_De(Moteur_GL& m, const Frame& racine);
+
+// The moving visuals that come several times in one picture (a train's axles and
+// couplers, the switch markers): each mesh is drawn once for all its frames, one
+// instanced call per texture and turn of faces, every instance with the transforms a
+// visual drawn alone gets, from a buffer of places filled for the picture.
+class Repetes {
+ public:
+  // One occurrence the camera can see: the visual's mesh, its transform to world axes.
+  void Ajoute(uint64_t visuel, Mesh_GL* mesh, const Matrice& monde);
+  // Keeps the meshes seen at least twice and hands their places to the context.
+  void Prepare(Moteur_GL& m, const Matrice& vue_proj);
+  bool Repete(uint64_t visuel) const { return groupes_.count(visuel) > 0; }
+  // Draws every occurrence of the visual (the first time it is asked, with
+  // programme_lots in use); counts the calls and triangles in m.stats.
+  void Dessine(Moteur_GL& m, uint64_t visuel);
+
+ private:
+  struct Groupe_Repete {
+    Mesh_GL* mesh = nullptr;
+    std::vector<Matrice> mondes[2];  // faces turning as usual, mirrored
+    GLint base[2] = {0, 0};
+    bool dessine = false;
+  };
+  std::unordered_map<uint64_t, Groupe_Repete> groupes_;
+};

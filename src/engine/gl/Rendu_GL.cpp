@@ -152,13 +152,22 @@ class Rendu_GL_Device : public Rendu_Device {
     mesure.echelle = Projection_GL(v).m[1][1] * float(v.GetHeight()) / 2;
     mesure.perspective = v.GetProjection() != Projection_Orthographic;
     const Mesure_Ecran* reduit = detail_reduit && !fil ? &mesure : nullptr;
+    // Moving visuals that come several times: each mesh once for all its frames,
+    // where the first of them comes.
+    Repetes repetes;
+    if (regroupe_fixes && !fil) Prepare_Repetes(m, elements, vue_proj, reduit, repetes);
+    auto dessine_repete = [&](uint64_t visuel) {
+      Avec_Programme_Lots(m, scene, lumieres, vue, [&] { repetes.Dessine(m, visuel); });
+    };
     Faces_Melangees melangees;
     for (const auto& e : elements) {
       if (lots && e.frame->IsStill() && !e.frame->GetVisuals().empty()) {
-        Dessine_Lots(m, *lots, scene, lumieres, vue, vue_proj, reduit);
+        Avec_Programme_Lots(m, scene, lumieres, vue,
+                            [&] { lots->Dessine(m, vue_proj, elimine_hors_vue, reduit); });
         lots = nullptr;
       }
-      Dessine_Frame(m, e, vue, vue_proj, fil, regroupe_fixes && !fil, reduit, melangees);
+      Dessine_Frame(m, e, vue, vue_proj, fil, regroupe_fixes && !fil, reduit,
+                    regroupe_fixes && !fil ? &repetes : nullptr, dessine_repete, melangees);
     }
     Dessine_Faces_Melangees(m, melangees, vue_proj, mode_rendu);
     Termine_Image(m);
@@ -285,13 +294,33 @@ class Rendu_GL_Device : public Rendu_Device {
     return lots;
   }
 
-  static void Dessine_Lots(Moteur_GL& m, Lots_Scene& lots, const Frame& scene, const Lumieres& lumieres,
-                           const Matrice& vue, const Matrice& vue_proj, const Mesure_Ecran* reduit) {
+  // The moving visuals the camera can see, by mesh (not those drawn through a
+  // stand-in).
+  static void Prepare_Repetes(Moteur_GL& m, const std::vector<Element_Scene>& elements,
+                              const Matrice& vue_proj, const Mesure_Ecran* reduit, Repetes& repetes) {
+    for (const auto& e : elements) {
+      if (e.frame->IsStill()) continue;
+      const Matrice vers_clip = e.monde * vue_proj;
+      for (const auto& vis : e.frame->GetVisuals()) {
+        if (reduit && vis->GetSimple()) continue;
+        Mesh_GL& mg = m.Mesh_De(vis);
+        if (mg.vide || !mg.vao || (elimine_hors_vue && Hors_Vue(mg.boite, vers_clip))) continue;
+        repetes.Ajoute(vis->Id(), &mg, e.monde);
+      }
+    }
+    repetes.Prepare(m, vue_proj);
+  }
+
+  // Draws with programme_lots, set for the scene, then goes back to the single
+  // program.
+  template <class F>
+  static void Avec_Programme_Lots(Moteur_GL& m, const Frame& scene, const Lumieres& lumieres,
+                                  const Matrice& vue, F&& dessine) {
     m.programme.release();
     m.lots_actif = true;
     m.programme_lots.bind();
     Regle_Scene(m, scene, lumieres, vue);
-    lots.Dessine(m, vue_proj, elimine_hors_vue, reduit);
+    dessine();
     m.programme_lots.release();
     m.lots_actif = false;
     m.programme.bind();
@@ -302,8 +331,8 @@ class Rendu_GL_Device : public Rendu_Device {
   // A still frame's opaque faces went merged (fusionnes): only its blended ones are
   // left.
   static void Dessine_Frame(Moteur_GL& m, const Element_Scene& e, const Matrice& vue, const Matrice& vue_proj,
-                            bool fil, bool fusionnes, const Mesure_Ecran* reduit,
-                            Faces_Melangees& melangees) {
+                            bool fil, bool fusionnes, const Mesure_Ecran* reduit, const Repetes* repetes,
+                            const std::function<void(uint64_t)>& dessine_repete, Faces_Melangees& melangees) {
     auto* f = m.f;
     bool matrices = false;
     const Matrice vers_clip = e.monde * vue_proj;
@@ -320,6 +349,11 @@ class Rendu_GL_Device : public Rendu_Device {
       }
       if (elimine_hors_vue && Hors_Vue(mg.boite, vers_clip)) {
         ++m.stats.Visuels_Caches;
+        continue;
+      }
+      if (repetes && repetes->Repete(vis->Id()) && !(reduit && vis->GetSimple())) {
+        dessine_repete(vis->Id());
+        Reserve_Faces_Melangees(mg, e.monde, vue, melangees);
         continue;
       }
       if (!matrices) {

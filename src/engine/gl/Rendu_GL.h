@@ -16,7 +16,9 @@
 // outside the camera's view volume is skipped (it would give no pixel). The still
 // visuals of a scene (placed pieces, decors) are merged by cell of the ground and
 // drawn a few calls per cell, with the same pixels (engine/gl/Lots_GL.h). Far
-// visuals that have a stand-in of few triangles are drawn through it.
+// visuals that have a stand-in of few triangles are drawn through it. A moving mesh
+// that several frames show (axles, couplers, switch markers) goes in one instanced
+// call per texture.
 #pragma once
 
 #include "engine/ClassDirectX.h"
@@ -36,8 +38,9 @@ void Libere_Rendu_GL();
 void Elimine_Hors_Vue_GL(bool actif);
 
 // The opaque faces of still frames' visuals (Frame::IsStill) are drawn from merged
-// buffers, a few calls per cell of the ground (on when the renderer is installed);
-// off, each visual is drawn alone, for checking that merging changes no pixel.
+// buffers, a few calls per cell of the ground, and a moving visual that several
+// frames show is drawn once for all of them (on when the renderer is installed); off,
+// each visual is drawn alone, for checking that neither changes a pixel.
 void Regroupe_Fixes_GL(bool actif);
 
 // A visual with a stand-in (Visual::SetSimple) is drawn through it while it covers

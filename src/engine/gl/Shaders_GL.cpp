@@ -28,9 +28,9 @@ void main() {
 )";
 
 // The same for the merged buffers of still visuals: each vertex names its visual's
-// place in u_places, which holds per place the transform to clip space (4 texels),
-// the transform to world axes (4) and the normals' transform (3), column by column as
-// the single program's uniforms hold them, so the same arithmetic gives the same
+// place in u_places (or a repeated mesh's instance is its place after u_base_place), which holds per place
+// the transform to clip space (4 texels), the transform to world axes (4) and the normals' transform (3),
+// column by column as the single program's uniforms hold them, so the same arithmetic gives the same
 // positions and shades.
 const char* Source_Sommets_Lots = R"(#version 330 core
 layout(location = 0) in vec3 a_pos;
@@ -39,6 +39,7 @@ layout(location = 2) in vec2 a_uv;
 layout(location = 3) in vec4 a_couleur;
 layout(location = 4) in int a_place;
 uniform samplerBuffer u_places;
+uniform int u_base_place;
 uniform mat4 u_vue;
 out vec4 v_couleur;
 out vec2 v_uv;
@@ -46,7 +47,7 @@ out vec3 v_pos;
 out vec3 v_normale;
 out float v_profondeur;
 void main() {
-  int b = a_place * 11;
+  int b = (a_place + u_base_place + gl_InstanceID) * 11;
   mat4 mvp = mat4(texelFetch(u_places, b), texelFetch(u_places, b + 1), texelFetch(u_places, b + 2),
                   texelFetch(u_places, b + 3));
   mat4 monde = mat4(texelFetch(u_places, b + 4), texelFetch(u_places, b + 5), texelFetch(u_places, b + 6),
