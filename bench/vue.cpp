@@ -19,7 +19,8 @@
 //    drawn.
 // Counters: draws (calls), triangles (drawn) of in_scene (the triangles of the
 // scene's visuals). With VORBEL_BANC_VISUELS_SEULS=1 in the environment every visual
-// is drawn alone (the still ones not merged), for comparing.
+// is drawn alone and whole (no merged buffers, no instanced meshes, no stand-ins: the
+// renderer that only skips what the camera cannot see), for comparing.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -92,8 +93,10 @@ bool Demarre() {
   static QGuiApplication* app = QGuiApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
   (void)app;
   if (!Installe_Rendu_GL()) return false;
-  if (const char* seuls = std::getenv("VORBEL_BANC_VISUELS_SEULS"); seuls && std::string(seuls) == "1")
+  if (const char* seuls = std::getenv("VORBEL_BANC_VISUELS_SEULS"); seuls && std::string(seuls) == "1") {
     Regroupe_Fixes_GL(false);
+    Detail_Reduit_GL(false);
+  }
   std::error_code ec;
   std::filesystem::current_path(VORBEL_RUN_DIR, ec);
   if (ec) return false;
