@@ -68,6 +68,7 @@ bool Moteur_GL::Demarre() {
   if (contexte.format().version() < qMakePair(3, 3)) return false;
   if (!contexte.makeCurrent(&surface)) return false;
   f = contexte.extraFunctions();
+  multi_draw = reinterpret_cast<decltype(multi_draw)>(contexte.getProcAddress("glMultiDrawArrays"));
   if (!Compile_Programme_GL(programme) || !Compile_Programme_Lots_GL(programme_lots)) return false;
   f->glGenVertexArrays(1, &vao_flux);
   f->glGenBuffers(1, &vbo_flux);

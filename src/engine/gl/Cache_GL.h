@@ -86,6 +86,8 @@ class Moteur_GL {
   QOffscreenSurface surface;
   QOpenGLContext contexte;
   QOpenGLExtraFunctions* f = nullptr;
+  // glMultiDrawArrays (desktop OpenGL, not in Qt's OpenGL ES set); null without it.
+  void(QOPENGLF_APIENTRYP multi_draw)(GLenum, const GLint*, const GLsizei*, GLsizei) = nullptr;
   QOpenGLShaderProgram programme;
   QOpenGLShaderProgram programme_lots;  // merged buffers of still visuals
   bool lots_actif = false;              // programme_lots is the one in use

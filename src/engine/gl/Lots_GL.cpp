@@ -180,6 +180,7 @@ void Lots_Scene::Prepare(Moteur_GL& m, const std::vector<Visuel_Fixe>& fixes) {
 
 void Lots_Scene::Refait(Moteur_GL& m, Cellule& c, const std::vector<const Instance*>& membres) {
   c.membres = int(membres.size());
+  c.liste = membres;
   c.premier = membres.front()->ordre;
   c.diagonale = 0;
   bool premiere = true, simples = false;
@@ -205,18 +206,24 @@ void Lots_Scene::Remplit(Moteur_GL& m, Tampon& t, const std::vector<const Instan
     std::shared_ptr<Texture> texture;
     bool miroir;
     std::vector<Sommet_Lot> sommets;
+    std::vector<Morceau> morceaux;  // from the packet's start
   };
   std::vector<Paquet> paquets;
-  for (const Instance* in : membres) {
+  for (size_t i = 0; i < membres.size(); ++i) {
+    const Instance* in = membres[i];
     const Mesh_GL& mesh = simples && in->simple ? *in->simple : *in->mesh;
     for (const Groupe& g : mesh.groupes) {
       auto it = std::find_if(paquets.begin(), paquets.end(), [&](const Paquet& p) {
         return p.texture == g.texture && p.miroir == in->miroir;
       });
       if (it == paquets.end()) {
-        paquets.push_back({g.texture, in->miroir, {}});
+        paquets.push_back({g.texture, in->miroir, {}, {}});
         it = paquets.end() - 1;
       }
+      if (!it->morceaux.empty() && it->morceaux.back().membre == i)
+        it->morceaux.back().nombre += g.nombre;
+      else
+        it->morceaux.push_back({i, GLint(it->sommets.size()), g.nombre});
       for (GLsizei k = 0; k < g.nombre; ++k)
         it->sommets.push_back({mesh.opaques[size_t(g.premier + k)], in->place});
     }
@@ -224,7 +231,9 @@ void Lots_Scene::Remplit(Moteur_GL& m, Tampon& t, const std::vector<const Instan
   std::vector<Sommet_Lot> tout;
   t.groupes.clear();
   for (auto& p : paquets) {
-    t.groupes.push_back({p.texture, p.miroir, GLint(tout.size()), GLsizei(p.sommets.size())});
+    for (auto& mo : p.morceaux) mo.premier += GLint(tout.size());
+    t.groupes.push_back(
+        {p.texture, p.miroir, GLint(tout.size()), GLsizei(p.sommets.size()), std::move(p.morceaux)});
     tout.insert(tout.end(), p.sommets.begin(), p.sommets.end());
   }
   auto* f = m.f;
@@ -294,6 +303,9 @@ void Lots_Scene::Dessine(Moteur_GL& m, const Matrice& vue_proj, bool elimine, co
   f->glActiveTexture(GL_TEXTURE0);
   m.programme_lots.setUniformValue(m.Uniforme("u_places"), 1);
   m.programme_lots.setUniformValue(m.Uniforme("u_base_place"), 0);
+  std::vector<char> vus;
+  std::vector<GLint> premiers;
+  std::vector<GLsizei> nombres;
   for (Cellule* c : ordre_) {
     if (elimine && Hors_Vue(c->boite, vue_proj)) {
       m.stats.Visuels_Caches += c->membres;
@@ -305,14 +317,39 @@ void Lots_Scene::Dessine(Moteur_GL& m, const Matrice& vue_proj, bool elimine, co
       const float pixels = reduit->Pixels(c->diagonale, c->boite);
       c->reduite = pixels < Pixels_Detail * (c->reduite ? 1.25f : 1.0f);
     }
+    // Inside a cell the camera sees in part, only the visuals it can see: one call
+    // for the runs of each group.
+    vus.assign(c->liste.size(), 1);
+    size_t caches = 0;
+    if (elimine && m.multi_draw)
+      for (size_t i = 0; i < vus.size(); ++i)
+        if (Hors_Vue(c->liste[i]->boite, vue_proj)) vus[i] = 0, ++caches;
+    m.stats.Visuels_Caches += int(caches);
     const Tampon& t = c->reduite ? c->simple : c->complet;
     f->glBindVertexArray(t.vao);
     for (const auto& g : t.groupes) {
+      premiers.clear();
+      nombres.clear();
+      if (caches) {
+        for (const Morceau& mo : g.morceaux) {
+          if (!vus[mo.membre]) continue;
+          if (!premiers.empty() && premiers.back() + nombres.back() == mo.premier)
+            nombres.back() += mo.nombre;
+          else
+            premiers.push_back(mo.premier), nombres.push_back(mo.nombre);
+        }
+        if (premiers.empty()) continue;
+      }
       f->glFrontFace(g.miroir ? GL_CCW : GL_CW);
       m.Regle_Texture(g.texture);
-      f->glDrawArrays(GL_TRIANGLES, g.premier, g.nombre);
+      if (!caches) {
+        f->glDrawArrays(GL_TRIANGLES, g.premier, g.nombre);
+        m.stats.Triangles += int(g.nombre / 3);
+      } else {
+        m.multi_draw(GL_TRIANGLES, premiers.data(), nombres.data(), GLsizei(premiers.size()));
+        for (GLsizei n : nombres) m.stats.Triangles += int(n / 3);
+      }
       ++m.stats.Appels_Dessin;
-      m.stats.Triangles += int(g.nombre / 3);
     }
   }
   f->glBindVertexArray(0);

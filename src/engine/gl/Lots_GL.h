@@ -92,11 +92,18 @@ class Lots_Scene : public Tampons_Scene {
     float normales[9] = {};
     Boite boite;  // in world axes
   };
+  // The triangles of one visual of the cell inside a group.
+  struct Morceau {
+    size_t membre;  // in Cellule::liste
+    GLint premier;
+    GLsizei nombre;
+  };
   struct Groupe_Lot {
     std::shared_ptr<Texture> texture;
     bool miroir;
     GLint premier;
     GLsizei nombre;
+    std::vector<Morceau> morceaux;
   };
   // One buffer of a cell with its groups.
   struct Tampon {
@@ -109,6 +116,7 @@ class Lots_Scene : public Tampons_Scene {
     float diagonale = 0;   // the largest of the visuals that have a stand-in
     bool reduite = false;  // drawn through the stand-ins in the last picture
     Boite boite;
+    std::vector<const Instance*> liste;  // its visuals, in drawing order
     int membres = 0;
     size_t premier = 0;  // the first drawing rank of its visuals
   };
