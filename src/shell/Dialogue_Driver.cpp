@@ -88,6 +88,13 @@ std::vector<std::string> Langues_Utilisables() {
   return bonnes;
 }
 
+// What the language page's and the device page's lists are for.
+void Explique_Langues() { UI().Legende("Explication", "Choose the language of the program."); }
+void Explique_Peripheriques() {
+  UI().Legende("Explication",
+               Texte_Fenetre(Fenetre_Driver_Peripherique, "Choose the 3D device that draws the layout."));
+}
+
 // Only Quit is left: the page says why.
 void Rien_A_Choisir(const std::string& raison) {
   UI().Legende("Explication", raison);
@@ -124,7 +131,7 @@ void Driver_Load() {
     Rien_A_Choisir("No language file that Vorbel can use was found in the folder Vorbel\\Local.");
     return;
   }
-  UI().Legende("Explication", "Choose the language of the program.");
+  Explique_Langues();
   Choisit_Demande("ListeLangue", d.Langues, Lancement_Demande.Langue, ListeLangue_Click);
 }
 
@@ -246,8 +253,7 @@ void Suivant_Click() {
     UI().Legende("OK", Textes(D + 1));
     UI().Legende("ModeTexture", Textes(D + 3));
     UI().Legende("Quitter", Textes(7));
-    UI().Legende("Explication",
-                 Texte_Fenetre(Fenetre_Driver_Peripherique, "Choose the 3D device that draws the layout."));
+    Explique_Peripheriques();
     d.Peripheriques.assign(1, "<" + Textes(D) + ">");
     // The shared rendering context is made by this first use.
     for (const auto& p : DirectX_Partage().dxEnum) d.Peripheriques.push_back(p.Nom);
@@ -276,7 +282,7 @@ void Precedent_Click() {
   // ">>" waits for a new choice on the page shown again: left visible, it would go on
   // with no entry selected.
   if (d.Page == 1) {
-    UI().Legende("Explication", "Choose the language of the program.");
+    Explique_Langues();
     UI().Visible("ListeLangue", true);
     UI().Valeur("ListeLangue", -1);
     d.Langue_Choisie = -1;
@@ -295,8 +301,7 @@ void Precedent_Click() {
     d.Peripherique = -1;
     UI().Visible("OK", false);
     UI().Visible("Suivant", false);
-    UI().Legende("Explication",
-                 Texte_Fenetre(Fenetre_Driver_Peripherique, "Choose the 3D device that draws the layout."));
+    Explique_Peripheriques();
     d.Page = 1;
   }
 }
