@@ -219,6 +219,12 @@ TEST_F(Rendu, BrouillardEtLumieres) {
   EXPECT_TRUE(Proche(Dessine(*dx)(25, 25), 0xFF800000, 2));
   dx->dxLight->SetColorRGB(1, 1, 1);
   EXPECT_EQ(Dessine(*dx)(25, 25), 0xFFFF0000u);
+  // Lights and fog together, then the light black again: as ambient light alone.
+  dx->dxScene->SetSceneFogEnable(true);
+  EXPECT_TRUE(Proche(Dessine(*dx)(25, 25), 0xFFFF8080, 4)) << std::hex << Dessine(*dx)(25, 25);
+  dx->dxScene->SetSceneFogEnable(false);
+  dx->dxLight->SetColorRGB(0, 0, 0);
+  EXPECT_TRUE(Proche(Dessine(*dx)(25, 25), 0xFF800000, 2));
 }
 
 TEST_F(Rendu, FacesVuesDuCoteOuEllesTournentDansLeSensHoraire) {

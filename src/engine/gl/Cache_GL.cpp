@@ -69,7 +69,10 @@ bool Moteur_GL::Demarre() {
   if (!contexte.makeCurrent(&surface)) return false;
   f = contexte.extraFunctions();
   multi_draw = reinterpret_cast<decltype(multi_draw)>(contexte.getProcAddress("glMultiDrawArrays"));
-  if (!Compile_Programme_GL(programme) || !Compile_Programme_Lots_GL(programme_lots)) return false;
+  for (int v = 0; v < 4; ++v)
+    if (!Compile_Programme_GL(programmes[0][v].p, v & 1, v & 2) ||
+        !Compile_Programme_Lots_GL(programmes[1][v].p, v & 1, v & 2))
+      return false;
   f->glGenVertexArrays(1, &vao_flux);
   f->glGenBuffers(1, &vbo_flux);
   Prepare_Attributs(vao_flux, vbo_flux);
@@ -85,8 +88,8 @@ Moteur_GL::~Moteur_GL() {
     f->glDeleteBuffers(1, &vbo_flux);
     if (tampon_repetes) f->glDeleteBuffers(1, &tampon_repetes);
     if (texture_repetes) f->glDeleteTextures(1, &texture_repetes);
-    programme.removeAllShaders();
-    programme_lots.removeAllShaders();
+    for (auto& forme : programmes)
+      for (auto& p : forme) p.p.removeAllShaders();
     contexte.doneCurrent();
   }
 }
@@ -96,7 +99,7 @@ void Moteur_GL::Courant() {
 }
 
 GLint Moteur_GL::Uniforme(const char* nom) {
-  auto& table = lots_actif ? uniformes_lots : uniformes;
+  auto& table = programmes[lots_actif][variante].uniformes;
   auto it = table.find(nom);
   if (it != table.end()) return it->second;
   GLint l = Actif().uniformLocation(nom);

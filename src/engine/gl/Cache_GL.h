@@ -88,9 +88,15 @@ class Moteur_GL {
   QOpenGLExtraFunctions* f = nullptr;
   // glMultiDrawArrays (desktop OpenGL, not in Qt's OpenGL ES set); null without it.
   void(QOPENGLF_APIENTRYP multi_draw)(GLenum, const GLint*, const GLsizei*, GLsizei) = nullptr;
-  QOpenGLShaderProgram programme;
-  QOpenGLShaderProgram programme_lots;  // merged buffers of still visuals
-  bool lots_actif = false;              // programme_lots is the one in use
+  // The programs (engine/gl/Shaders_GL.h), each with the locations of its uniforms:
+  // [merged buffers of still visuals][lights other than the ambient one + 2 * fog].
+  struct Programme_GL {
+    QOpenGLShaderProgram p;
+    std::map<std::string, GLint> uniformes;
+  };
+  Programme_GL programmes[2][4];
+  int variante = 3;         // the form of the picture being drawn
+  bool lots_actif = false;  // the merged buffers' program is the one in use
   std::unordered_map<uint64_t, Mesh_GL> meshes;
   std::unordered_map<uint64_t, Texture_GL> textures;
   // The merged buffers of still visuals, per scene drawn (its root frame).
@@ -100,16 +106,17 @@ class Moteur_GL {
   GLuint tampon_repetes = 0, texture_repetes = 0;
   Statistiques_Rendu stats;
   int rendus_depuis_menage = 0;
-  std::map<std::string, GLint> uniformes, uniformes_lots;
 
   // Makes the context (core profile 3.3) and the program; false when it cannot.
   bool Demarre();
   ~Moteur_GL();
   // Makes the context current on its own surface; throws Erreur_Moteur when it cannot.
   void Courant();
-  // The program in use (programme, or programme_lots while lots_actif) and the
-  // location of one of its uniforms.
-  QOpenGLShaderProgram& Actif() { return lots_actif ? programme_lots : programme; }
+  // The programs of the picture's form: for single visuals, for merged buffers; the
+  // one in use (the second while lots_actif) and the location of one of its uniforms.
+  QOpenGLShaderProgram& Programme() { return programmes[0][variante].p; }
+  QOpenGLShaderProgram& Programme_Lots() { return programmes[1][variante].p; }
+  QOpenGLShaderProgram& Actif() { return programmes[lots_actif][variante].p; }
   GLint Uniforme(const char* nom);
   // Binds the attributes of Sommet_GL in vbo to vao.
   void Prepare_Attributs(GLuint vao, GLuint vbo);

@@ -61,6 +61,8 @@ Lumieres Lumieres_De(const std::vector<Element_Scene>& elements) {
     for (const auto& l : e.frame->GetLights()) {
       auto c = l->GetColor();
       Vecteur col{c[0], c[1], c[2]};
+      // A black light adds nothing to any face (such as the camera's own).
+      if (l->GetType() != Light_Ambient && col.x == 0 && col.y == 0 && col.z == 0) continue;
       switch (l->GetType()) {
         case Light_Ambient:
           lum.ambiante += col;
@@ -141,6 +143,7 @@ class Rendu_GL_Device : public Rendu_Device {
 
     const std::vector<Element_Scene> elements = Elements_Scene(scene);
     const Lumieres lumieres = Lumieres_De(elements);
+    m.variante = Forme_Programmes(scene, lumieres);
     Prepare_Faces_Opaques(m);
     Regle_Scene(m, scene, lumieres, vue);
     // Still visuals go merged (drawn where the first of them comes), but not in
@@ -193,14 +196,16 @@ class Rendu_GL_Device : public Rendu_Device {
     Zone_Viewport(v);
     const Matrice vue = v.Vue();
     Etats_Dessin(m);
-    m.programme.bind();
-    Regle_Scene(m, scene, Lumieres_De(Elements_Scene(scene)), vue);
+    const Lumieres lumieres = Lumieres_De(Elements_Scene(scene));
+    m.variante = Forme_Programmes(scene, lumieres);
+    m.Programme().bind();
+    Regle_Scene(m, scene, lumieres, vue);
     m.Regle_Matrices(Matrice{}, vue * Projection_GL(v));
     m.Regle_Texture(nullptr);
     m.f->glBindVertexArray(vao);
     m.f->glDrawArrays(GL_TRIANGLES, 0, n);
     m.f->glBindVertexArray(0);
-    m.programme.release();
+    m.Programme().release();
     m.stats.Appels_Dessin = 1;
     m.stats.Triangles = m.stats.Triangles_Scene = int(n / 3);
     Update(d);
@@ -272,7 +277,7 @@ class Rendu_GL_Device : public Rendu_Device {
 
   static void Prepare_Faces_Opaques(Moteur_GL& m) {
     Etats_Dessin(m);
-    m.programme.bind();
+    m.Programme().bind();
   }
 
   // The merged buffers of the scene, made again where its still visuals changed.
@@ -311,19 +316,19 @@ class Rendu_GL_Device : public Rendu_Device {
     repetes.Prepare(m, vue_proj);
   }
 
-  // Draws with programme_lots, set for the scene, then goes back to the single
+  // Draws with the merged buffers' program, set for the scene, then goes back to the single
   // program.
   template <class F>
   static void Avec_Programme_Lots(Moteur_GL& m, const Frame& scene, const Lumieres& lumieres,
                                   const Matrice& vue, F&& dessine) {
-    m.programme.release();
+    m.Programme().release();
     m.lots_actif = true;
-    m.programme_lots.bind();
+    m.Programme_Lots().bind();
     Regle_Scene(m, scene, lumieres, vue);
     dessine();
-    m.programme_lots.release();
+    m.Programme_Lots().release();
     m.lots_actif = false;
-    m.programme.bind();
+    m.Programme().bind();
   }
 
   // Draws the opaque faces of a frame's visuals (only their outlines in wireframe) and
@@ -460,7 +465,7 @@ class Rendu_GL_Device : public Rendu_Device {
   // meshes and textures nobody holds any more.
   static void Termine_Image(Moteur_GL& m) {
     m.f->glBindVertexArray(0);
-    m.programme.release();
+    m.Programme().release();
     GLenum err = m.f->glGetError();
     if (err != GL_NO_ERROR) throw Erreur_Moteur("OpenGL error while drawing", int32_t(err));
     if (++m.rendus_depuis_menage >= 64) {
@@ -469,10 +474,16 @@ class Rendu_GL_Device : public Rendu_Device {
     }
   }
 
+  // The programs' form for the scene: with the lights beside the ambient one, with
+  // fog.
+  static int Forme_Programmes(const Frame& scene, const Lumieres& lum) {
+    const bool eclaire = !lum.pos_points.empty() || !lum.dir_directions.empty();
+    return (eclaire ? 1 : 0) + (scene.Scene().brouillard ? 2 : 0);
+  }
+
   static void Regle_Scene(Moteur_GL& m, const Frame& scene, const Lumieres& lum, const Matrice& vue) {
-    auto& p = m.programme;
+    auto& p = m.Actif();
     p.setUniformValue(m.Uniforme("u_texture"), 0);
-    p.setUniformValue(m.Uniforme("u_eclaire"), true);
     p.setUniformValue(m.Uniforme("u_ambiante"), lum.ambiante.x, lum.ambiante.y, lum.ambiante.z);
     auto tableau = [&](const char* nom, const std::vector<Vecteur>& v) {
       std::vector<float> d;
@@ -486,7 +497,6 @@ class Rendu_GL_Device : public Rendu_Device {
     tableau("u_dir_directions", lum.dir_directions);
     tableau("u_col_directions", lum.col_directions);
     const Reglages_Scene& s = scene.Scene();
-    p.setUniformValue(m.Uniforme("u_brouillard"), s.brouillard);
     uint32_t c = s.couleur_brouillard;
     p.setUniformValue(m.Uniforme("u_col_brouillard"), float((c >> 16) & 255) / 255.0f,
                       float((c >> 8) & 255) / 255.0f, float(c & 255) / 255.0f);

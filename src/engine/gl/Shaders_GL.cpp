@@ -1,5 +1,7 @@
 #include "engine/gl/Shaders_GL.h"
 
+#include <string>
+
 namespace {
 
 const char* Source_Sommets = R"(#version 330 core
@@ -64,7 +66,9 @@ void main() {
 }
 )";
 
-const char* Source_Pixels = R"(#version 330 core
+// Compiled once per set of lights and fog (ECLAIRE: lights other than the ambient one;
+// BROUILLARD: fog on), so that a picture pays only for what its scene has.
+const char* Source_Pixels = R"(
 in vec4 v_couleur;
 in vec2 v_uv;
 in vec3 v_pos;
@@ -74,7 +78,6 @@ uniform sampler2D u_texture;
 uniform bool u_texture_active;
 uniform bool u_decal;
 uniform vec3 u_cle;
-uniform bool u_eclaire;
 uniform vec3 u_ambiante;
 uniform int u_nb_points;
 uniform vec3 u_pos_points[8];
@@ -82,7 +85,6 @@ uniform vec3 u_col_points[8];
 uniform int u_nb_directions;
 uniform vec3 u_dir_directions[8];
 uniform vec3 u_col_directions[8];
-uniform bool u_brouillard;
 uniform vec3 u_col_brouillard;
 uniform float u_debut_brouillard;
 uniform float u_fin_brouillard;
@@ -94,7 +96,8 @@ void main() {
     if (u_decal && all(lessThan(abs(t.rgb - u_cle), vec3(0.5 / 255.0)))) discard;
     c *= t;
   }
-  if (u_eclaire) {
+#ifdef ECLAIRE
+  {
     vec3 n = normalize(v_normale);
     vec3 l = u_ambiante;
     for (int i = 0; i < u_nb_points; ++i)
@@ -103,22 +106,34 @@ void main() {
       l += u_col_directions[i] * max(dot(n, -u_dir_directions[i]), 0.0);
     c.rgb *= min(l, vec3(1.0));
   }
-  if (u_brouillard) {
+#else
+  c.rgb *= min(u_ambiante, vec3(1.0));
+#endif
+#ifdef BROUILLARD
+  {
     float f = clamp((u_fin_brouillard - v_profondeur) / max(u_fin_brouillard - u_debut_brouillard, 1e-6), 0.0, 1.0);
     c.rgb = mix(u_col_brouillard, c.rgb, f);
   }
+#endif
   o_couleur = c;
 }
 )";
 
-}  // namespace
-
-bool Compile_Programme_GL(QOpenGLShaderProgram& p) {
-  return p.addShaderFromSourceCode(QOpenGLShader::Vertex, Source_Sommets) &&
-         p.addShaderFromSourceCode(QOpenGLShader::Fragment, Source_Pixels) && p.link();
+bool Compile(QOpenGLShaderProgram& p, const char* sommets, bool eclaire, bool brouillard) {
+  std::string pixels = "#version 330 core\n";
+  if (eclaire) pixels += "#define ECLAIRE\n";
+  if (brouillard) pixels += "#define BROUILLARD\n";
+  pixels += Source_Pixels;
+  return p.addShaderFromSourceCode(QOpenGLShader::Vertex, sommets) &&
+         p.addShaderFromSourceCode(QOpenGLShader::Fragment, pixels.c_str()) && p.link();
 }
 
-bool Compile_Programme_Lots_GL(QOpenGLShaderProgram& p) {
-  return p.addShaderFromSourceCode(QOpenGLShader::Vertex, Source_Sommets_Lots) &&
-         p.addShaderFromSourceCode(QOpenGLShader::Fragment, Source_Pixels) && p.link();
+}  // namespace
+
+bool Compile_Programme_GL(QOpenGLShaderProgram& p, bool eclaire, bool brouillard) {
+  return Compile(p, Source_Sommets, eclaire, brouillard);
+}
+
+bool Compile_Programme_Lots_GL(QOpenGLShaderProgram& p, bool eclaire, bool brouillard) {
+  return Compile(p, Source_Sommets_Lots, eclaire, brouillard);
 }
