@@ -45,9 +45,15 @@ class Visual {
   int32_t GetVertexCount() const { return int32_t(g_.sommets.size()); }
   // A stand-in of few triangles, in the same axes, that renderers may draw in the
   // visual's place while it covers so few pixels on screen that its details would be
-  // lost (none by default).
-  void SetSimple(std::shared_ptr<Visual> simple) { simple_ = std::move(simple); }
+  // lost (none by default). A stand-in that keeps less of the visual's shape is
+  // given a larger echelle: it serves only while the visual is that many times
+  // smaller on screen.
+  void SetSimple(std::shared_ptr<Visual> simple, float echelle = 1) {
+    simple_ = std::move(simple);
+    echelle_simple_ = echelle;
+  }
   const std::shared_ptr<Visual>& GetSimple() const { return simple_; }
+  float GetEchelleSimple() const { return echelle_simple_; }
 
  protected:
   Geometrie& Modifie() {
@@ -58,6 +64,7 @@ class Visual {
 
  private:
   std::shared_ptr<Visual> simple_;
+  float echelle_simple_ = 1;
   uint64_t revision_ = 1;
   uint64_t id_ = Nouvel_Id();
   static uint64_t Nouvel_Id();

@@ -3,6 +3,7 @@
 #include "base/Interface.h"
 #include "config/Catalogues.h"
 #include "engine/ClassDirectX.h"
+#include "engine/Simplifie.h"
 #include "scene/Messages_Moteur.h"
 
 namespace {
@@ -13,6 +14,8 @@ std::shared_ptr<MeshBuilder> Charge_Reduit(const std::string& fichier, Boite* bo
   auto b = Charge_Objet_Montre(fichier);
   if (box) *box = b->GetBox();
   b->ScaleMesh(0.01f, 0.01f, 0.01f);
+  // Far away, a wagon or a decor is drawn through a stand-in of fewer faces.
+  Donne_Simplifie(*b);
   return b;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ClassDirectX.h"
 #include "engine/Erreur_Moteur.h"
 #include "engine/Moteur.h"
+#include "engine/Simplifie.h"
 #include "scene/Messages_Moteur.h"
 
 Etat_Objets_Fixes Objets_Fixes;
@@ -46,6 +47,7 @@ void Charge_Objets_Fixes() {
   for (const auto& t : table) {
     *t.Mesh = Charge_Objet_Montre(dossier + t.Fichier);
     if (t.Reduit) (*t.Mesh)->ScaleMesh(0.01f, 0.01f, 0.01f);
+    if (t.Mesh == &o.Mesh_Catenaire) Donne_Simplifie(*o.Mesh_Catenaire);
   }
   // Without its grass texture the ground is drawn plain.
   try {

@@ -58,6 +58,7 @@ void Lots_Scene::Pose(Instance& in, const Visuel_Fixe& v) {
   in.monde = *v.monde;
   in.mesh = v.mesh;
   in.simple = v.simple;
+  in.echelle = v.echelle;
   in.boite = Boite_Monde(v.mesh->boite, in.monde);
   // The normals' transform and the faces' turn, as Moteur_GL::Regle_Matrices makes
   // them for a visual drawn alone.
@@ -181,16 +182,13 @@ void Lots_Scene::Prepare(Moteur_GL& m, const std::vector<Visuel_Fixe>& fixes) {
 void Lots_Scene::Refait(Moteur_GL& m, Cellule& c, const std::vector<const Instance*>& membres) {
   c.membres = int(membres.size());
   c.liste = membres;
+  c.reduits.assign(membres.size(), 0);
   c.premier = membres.front()->ordre;
-  c.diagonale = 0;
   bool premiere = true, simples = false;
   for (const Instance* in : membres) {
     Etend(c.boite, in->boite, premiere);
     premiere = false;
-    if (in->simple) {
-      simples = true;
-      c.diagonale = std::max(c.diagonale, Diagonale(in->boite));
-    }
+    if (in->simple) simples = true;
   }
   Remplit(m, c.complet, membres, false);
   if (simples)
@@ -303,56 +301,88 @@ void Lots_Scene::Dessine(Moteur_GL& m, const Matrice& vue_proj, bool elimine, co
   f->glActiveTexture(GL_TEXTURE0);
   m.Programme_Lots().setUniformValue(m.Uniforme("u_places"), 1);
   m.Programme_Lots().setUniformValue(m.Uniforme("u_base_place"), 0);
-  std::vector<char> vus;
-  std::vector<GLint> premiers;
-  std::vector<GLsizei> nombres;
+  std::vector<char> etats;
   for (Cellule* c : ordre_) {
     if (elimine && Hors_Vue(c->boite, vue_proj)) {
       m.stats.Visuels_Caches += c->membres;
       continue;
     }
-    if (!reduit || !c->simple.vao) {
-      c->reduite = false;
-    } else {
-      const float pixels = reduit->Pixels(c->diagonale, c->boite);
-      c->reduite = pixels < Pixels_Detail * (c->reduite ? 1.25f : 1.0f);
-    }
-    // Inside a cell the camera sees in part, only the visuals it can see: one call
-    // for the runs of each group.
-    vus.assign(c->liste.size(), 1);
-    size_t caches = 0;
+    // Each visual hidden (0), in full (1) or through its stand-in (2); visuals
+    // without a stand-in are the same in both buffers. Back to full detail only a
+    // quarter above the size where a stand-in starts, so that nothing flickers.
+    etats.assign(c->liste.size(), 1);
+    size_t caches = 0, pleins = 0, simples = 0;
     if (elimine && m.multi_draw)
-      for (size_t i = 0; i < vus.size(); ++i)
-        if (Hors_Vue(c->liste[i]->boite, vue_proj)) vus[i] = 0, ++caches;
+      for (size_t i = 0; i < etats.size(); ++i)
+        if (Hors_Vue(c->liste[i]->boite, vue_proj)) etats[i] = 0, ++caches;
     m.stats.Visuels_Caches += int(caches);
-    const Tampon& t = c->reduite ? c->simple : c->complet;
-    f->glBindVertexArray(t.vao);
-    for (const auto& g : t.groupes) {
-      premiers.clear();
-      nombres.clear();
-      if (caches) {
-        for (const Morceau& mo : g.morceaux) {
-          if (!vus[mo.membre]) continue;
-          if (!premiers.empty() && premiers.back() + nombres.back() == mo.premier)
-            nombres.back() += mo.nombre;
-          else
-            premiers.push_back(mo.premier), nombres.push_back(mo.nombre);
-        }
-        if (premiers.empty()) continue;
-      }
-      f->glFrontFace(g.miroir ? GL_CCW : GL_CW);
-      m.Regle_Texture(g.texture);
-      if (!caches) {
-        f->glDrawArrays(GL_TRIANGLES, g.premier, g.nombre);
-        m.stats.Triangles += int(g.nombre / 3);
+    c->reduits.resize(c->liste.size(), 0);
+    const bool tous_pleins = !reduit || !c->simple.vao;
+    for (size_t i = 0; i < etats.size(); ++i) {
+      const Instance* in = c->liste[i];
+      char& r = c->reduits[i];
+      if (tous_pleins || !in->simple) {
+        r = 0;
       } else {
-        m.multi_draw(GL_TRIANGLES, premiers.data(), nombres.data(), GLsizei(premiers.size()));
-        for (GLsizei n : nombres) m.stats.Triangles += int(n / 3);
+        const float pixels = reduit->Pixels(Diagonale(in->boite) * in->echelle, in->boite);
+        r = pixels < Pixels_Detail * (r ? 1.25f : 1.0f);
       }
-      ++m.stats.Appels_Dessin;
+      if (!etats[i] || !in->simple) continue;
+      if (r)
+        etats[i] = 2, ++simples;
+      else
+        ++pleins;
+    }
+    // One buffer when every visual seen goes the same way, else the full visuals
+    // from one and the stand-ins from the other.
+    if (!pleins || !simples) {
+      const char garde = pleins ? 1 : 2;
+      for (char& e : etats)
+        if (e) e = garde;
+      Dessine_Tampon(m, simples && !pleins ? c->simple : c->complet, etats, garde, caches > 0);
+    } else {
+      Dessine_Tampon(m, c->complet, etats, 1, true);
+      Dessine_Tampon(m, c->simple, etats, 2, true);
     }
   }
   f->glBindVertexArray(0);
+}
+
+// The groups of a buffer: whole, or (en_partie) only the runs of the visuals whose
+// state is garde, in one call per group.
+void Lots_Scene::Dessine_Tampon(Moteur_GL& m, const Tampon& t, const std::vector<char>& etats, char garde,
+                                bool en_partie) {
+  auto* f = m.f;
+  f->glBindVertexArray(t.vao);
+  for (const auto& g : t.groupes) {
+    premiers_.clear();
+    nombres_.clear();
+    if (en_partie) {
+      for (const Morceau& mo : g.morceaux) {
+        if (etats[mo.membre] != garde) continue;
+        if (!premiers_.empty() && premiers_.back() + nombres_.back() == mo.premier)
+          nombres_.back() += mo.nombre;
+        else
+          premiers_.push_back(mo.premier), nombres_.push_back(mo.nombre);
+      }
+      if (premiers_.empty()) continue;
+    }
+    f->glFrontFace(g.miroir ? GL_CCW : GL_CW);
+    m.Regle_Texture(g.texture);
+    if (!en_partie) {
+      f->glDrawArrays(GL_TRIANGLES, g.premier, g.nombre);
+      m.stats.Triangles += int(g.nombre / 3);
+    } else if (premiers_.size() == 1 || !m.multi_draw) {
+      for (size_t k = 0; k < premiers_.size(); ++k) {
+        f->glDrawArrays(GL_TRIANGLES, premiers_[k], nombres_[k]);
+        m.stats.Triangles += int(nombres_[k] / 3);
+      }
+    } else {
+      m.multi_draw(GL_TRIANGLES, premiers_.data(), nombres_.data(), GLsizei(premiers_.size()));
+      for (GLsizei n : nombres_) m.stats.Triangles += int(n / 3);
+    }
+    ++m.stats.Appels_Dessin;
+  }
 }
 
 void Lots_Scene::Libere(Moteur_GL& m) {

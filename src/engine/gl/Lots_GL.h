@@ -32,7 +32,7 @@ struct Mesure_Ecran {
 // A visual with a stand-in is drawn through it while its box's diagonal covers
 // fewer pixels than this; merged cells go back to full detail only above a quarter
 // more, so that nothing flickers while the camera moves.
-constexpr float Pixels_Detail = 32;
+constexpr float Pixels_Detail = 128;
 
 // The box carried to world axes by monde (the box of its eight corners).
 Boite Boite_Monde(const Boite& b, const Matrice& monde);
@@ -50,6 +50,7 @@ struct Visuel_Fixe {
   uint64_t visuel;  // the visual's id
   Mesh_GL* mesh;
   Mesh_GL* simple;  // its stand-in's, or null
+  float echelle;    // how many times smaller than a stand-in's usual size it serves
   const Matrice* monde;
 };
 
@@ -84,6 +85,7 @@ class Lots_Scene : public Tampons_Scene {
     Matrice monde;
     Mesh_GL* mesh = nullptr;
     Mesh_GL* simple = nullptr;
+    float echelle = 1;
     int32_t place = -1;
     int64_t cellule = 0;
     uint64_t tour = 0;  // the last Prepare that saw it
@@ -112,9 +114,8 @@ class Lots_Scene : public Tampons_Scene {
   };
   struct Cellule {
     Tampon complet;
-    Tampon simple;         // through the stand-ins, when a visual has one
-    float diagonale = 0;   // the largest of the visuals that have a stand-in
-    bool reduite = false;  // drawn through the stand-ins in the last picture
+    Tampon simple;              // through the stand-ins, when a visual has one
+    std::vector<char> reduits;  // each visual drawn through its stand-in in the last picture
     Boite boite;
     std::vector<const Instance*> liste;  // its visuals, in drawing order
     int membres = 0;
@@ -127,6 +128,8 @@ class Lots_Scene : public Tampons_Scene {
   void Remplit(Moteur_GL& m, Tampon& t, const std::vector<const Instance*>& membres, bool simples);
   void Libere_Cellule(Moteur_GL& m, Cellule& c);
   static void Libere_Tampon(Moteur_GL& m, Tampon& t);
+  void Dessine_Tampon(Moteur_GL& m, const Tampon& t, const std::vector<char>& etats, char garde,
+                      bool en_partie);
 
   std::weak_ptr<const Frame> racine_;
   std::unordered_map<Cle, Instance, Hache> instances_;
@@ -134,6 +137,8 @@ class Lots_Scene : public Tampons_Scene {
   std::vector<Cellule*> ordre_;  // cells in drawing order
   float cote_ = 0;               // cells' side; 0 until the first layout of cells
   uint64_t tour_ = 0;
+  std::vector<GLint> premiers_;  // runs of the group being drawn
+  std::vector<GLsizei> nombres_;
   // Places of the instances: each one 11 texels (transform to clip space, to world
   // axes, of the normals), filled for every picture's camera.
   std::vector<int32_t> places_libres_;

@@ -291,7 +291,7 @@ class Rendu_GL_Device : public Rendu_Device {
         if (mg.vide || mg.triangles == 0) continue;
         Mesh_GL* simple = vis->GetSimple() ? &m.Mesh_De(vis->GetSimple()) : nullptr;
         if (simple && simple->vide) simple = nullptr;
-        fixes.push_back({e.frame, vis->Id(), &mg, simple, &e.monde});
+        fixes.push_back({e.frame, vis->Id(), &mg, simple, vis->GetEchelleSimple(), &e.monde});
       }
     }
     Lots_Scene& lots = Lots_De(m, scene);
@@ -393,7 +393,7 @@ class Rendu_GL_Device : public Rendu_Device {
   static Mesh_GL& Mesh_Vu(Moteur_GL& m, Mesh_GL& mg, const Visual& vis, const Matrice& monde,
                           const Mesure_Ecran& mesure) {
     const Boite b = Boite_Monde(mg.boite, monde);
-    if (mesure.Pixels(Diagonale(b), b) >= Pixels_Detail) return mg;
+    if (mesure.Pixels(Diagonale(b) * vis.GetEchelleSimple(), b) >= Pixels_Detail) return mg;
     Mesh_GL& simple = m.Mesh_De(vis.GetSimple());
     return simple.vide ? mg : simple;
   }
