@@ -174,11 +174,35 @@ void Ajoute_Cases() {
   for (int i = 0; i <= nx; ++i) {
     for (int j = 0; j <= nz; ++j) {
       if (deja(i, j)) continue;
-      if (!Sol.Fusion_Cases || !plate(i, j)) {
+      if (!Sol.Fusion_Cases) {
         Ajoute_Quadrangle(Sommet_Sol(X(i), Z(j + 1), Hauteur_Noeud(i, j + 1)),
                           Sommet_Sol(X(i + 1), Z(j + 1), Hauteur_Noeud(i + 1, j + 1)),
                           Sommet_Sol(X(i + 1), Z(j), Hauteur_Noeud(i + 1, j)),
                           Sommet_Sol(X(i), Z(j), Hauteur_Noeud(i, j)), -1, couleur(i, j));
+        continue;
+      }
+      if (!plate(i, j)) {
+        // A cell sloping along one axis only, with its neighbours across the slope
+        // that slope the same way and have its colour: one plane, one face.
+        const uint32_t k = couleur(i, j);
+        const int16_t h00 = Hauteur(i, j), h10 = Hauteur(i + 1, j), h01 = Hauteur(i, j + 1),
+                      h11 = Hauteur(i + 1, j + 1);
+        int in = i + 1, jn = j + 1;
+        if (h00 == h01 && h10 == h11) {
+          while (jn <= nz && !deja(i, jn) && couleur(i, jn) == k && Hauteur(i, jn + 1) == h00 &&
+                 Hauteur(i + 1, jn + 1) == h10)
+            ++jn;
+        } else if (h00 == h10 && h01 == h11) {
+          while (in <= nx && !deja(in, j) && couleur(in, j) == k && Hauteur(in + 1, j) == h00 &&
+                 Hauteur(in + 1, j + 1) == h01)
+            ++in;
+        }
+        for (int a = i; a < in; ++a)
+          for (int b = j; b < jn; ++b) deja(a, b) = 1;
+        Ajoute_Quadrangle(Sommet_Sol(X(i), Z(jn), Hauteur_Noeud(i, jn)),
+                          Sommet_Sol(X(in), Z(jn), Hauteur_Noeud(in, jn)),
+                          Sommet_Sol(X(in), Z(j), Hauteur_Noeud(in, j)),
+                          Sommet_Sol(X(i), Z(j), Hauteur_Noeud(i, j)), -1, k);
         continue;
       }
       const int16_t niveau = Hauteur(i, j);
