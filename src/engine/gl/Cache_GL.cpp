@@ -24,6 +24,36 @@ Vecteur Normale_Face(const Geometrie& g, const Donnees_Face& f) {
   return {0, 1, 0};
 }
 
+namespace {
+
+// Meshes of more triangles than this are cut in runs of Triangles_Morceau.
+constexpr size_t Triangles_Morceaux = 8192;
+constexpr size_t Triangles_Morceau = 256;
+
+size_t Nombre_Triangles(const std::vector<std::pair<std::shared_ptr<Texture>, std::vector<Sommet_GL>>>& p) {
+  size_t n = 0;
+  for (const auto& [t, s] : p) n += s.size() / 3;
+  return n;
+}
+
+void Coupe_En_Morceaux(Groupe& g, const std::vector<Sommet_GL>& sommets) {
+  for (size_t debut = 0; debut < sommets.size(); debut += Triangles_Morceau * 3) {
+    const size_t fin = std::min(sommets.size(), debut + Triangles_Morceau * 3);
+    Morceau_GL mo{g.premier + GLint(debut), GLsizei(fin - debut), {}};
+    for (size_t k = debut; k < fin; ++k) {
+      const Vecteur p{sommets[k].p[0], sommets[k].p[1], sommets[k].p[2]};
+      if (k == debut) mo.boite = {p, p};
+      mo.boite.min = {std::min(mo.boite.min.x, p.x), std::min(mo.boite.min.y, p.y),
+                      std::min(mo.boite.min.z, p.z)};
+      mo.boite.max = {std::max(mo.boite.max.x, p.x), std::max(mo.boite.max.y, p.y),
+                      std::max(mo.boite.max.z, p.z)};
+    }
+    g.morceaux.push_back(mo);
+  }
+}
+
+}  // namespace
+
 bool Indices_Valides(const Geometrie& g, const Donnees_Face& f) {
   if (f.indices.size() < 3) return false;
   for (int32_t i : f.indices)
@@ -201,8 +231,10 @@ Mesh_GL& Moteur_GL::Mesh_De(const std::shared_ptr<Visual>& v) {
     }
   }
   std::vector<Sommet_GL> tout;
+  const bool en_morceaux = Nombre_Triangles(par_texture) > Triangles_Morceaux;
   for (auto& [t, s] : par_texture) {
-    m.groupes.push_back({t, GLint(tout.size()), GLsizei(s.size())});
+    m.groupes.push_back({t, GLint(tout.size()), GLsizei(s.size()), {}});
+    if (en_morceaux) Coupe_En_Morceaux(m.groupes.back(), s);
     tout.insert(tout.end(), s.begin(), s.end());
   }
   m.triangles = int(tout.size() / 3);

@@ -28,10 +28,20 @@ struct Sommet_GL {
 };
 
 // The opaque triangles of one texture inside a mesh's buffer.
+// A run of a group's triangles, in their order, with the box of its vertices.
+struct Morceau_GL {
+  GLint premier = 0;
+  GLsizei nombre = 0;
+  Boite boite;
+};
+
 struct Groupe {
   std::shared_ptr<Texture> texture;
   GLint premier = 0;
   GLsizei nombre = 0;
+  // A large mesh's group cut in runs, so that the camera skips those it cannot see
+  // (the ground seen from the train); empty for others.
+  std::vector<Morceau_GL> morceaux;
 };
 
 struct Mesh_GL {

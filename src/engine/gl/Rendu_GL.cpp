@@ -377,15 +377,39 @@ class Rendu_GL_Device : public Rendu_Device {
       }
       if (dessin.vao) {
         f->glBindVertexArray(dessin.vao);
-        for (const auto& g : dessin.groupes) {
-          m.Regle_Texture(g.texture);
-          f->glDrawArrays(GL_TRIANGLES, g.premier, g.nombre);
-          ++m.stats.Appels_Dessin;
-        }
-        m.stats.Triangles += dessin.triangles;
+        for (const auto& g : dessin.groupes) Dessine_Groupe(m, g, vers_clip);
       }
       Reserve_Faces_Melangees(dessin, e.monde, vue, melangees);
     }
+  }
+
+  // A group of a mesh, only the runs the camera can see when it is cut in runs.
+  static void Dessine_Groupe(Moteur_GL& m, const Groupe& g, const Matrice& vers_clip) {
+    if (g.morceaux.empty() || !elimine_hors_vue) {
+      m.Regle_Texture(g.texture);
+      m.f->glDrawArrays(GL_TRIANGLES, g.premier, g.nombre);
+      ++m.stats.Appels_Dessin;
+      m.stats.Triangles += int(g.nombre / 3);
+      return;
+    }
+    std::vector<GLint> premiers;
+    std::vector<GLsizei> nombres;
+    for (const Morceau_GL& mo : g.morceaux) {
+      if (Hors_Vue(mo.boite, vers_clip)) continue;
+      if (!premiers.empty() && premiers.back() + nombres.back() == mo.premier)
+        nombres.back() += mo.nombre;
+      else
+        premiers.push_back(mo.premier), nombres.push_back(mo.nombre);
+      m.stats.Triangles += int(mo.nombre / 3);
+    }
+    if (premiers.empty()) return;
+    m.Regle_Texture(g.texture);
+    if (m.multi_draw) {
+      m.multi_draw(GL_TRIANGLES, premiers.data(), nombres.data(), GLsizei(premiers.size()));
+    } else {
+      for (size_t k = 0; k < premiers.size(); ++k) m.f->glDrawArrays(GL_TRIANGLES, premiers[k], nombres[k]);
+    }
+    ++m.stats.Appels_Dessin;
   }
 
   // The mesh to draw for a visual that has a stand-in: the stand-in's while the
