@@ -102,8 +102,10 @@ std::shared_ptr<MeshBuilder> Construit_Voie(int16_t type, int16_t variante) {
 
 namespace {
 
-// The overhead wire: a black bar 1 unit high at 60 over a band of half-width 0.5.
-std::shared_ptr<MeshBuilder> Construit_Fil(ClassTunnel& tunnel, ModeleVoie& m) {
+// The overhead wire: a black bar 1 unit high at 60 over a band of half-width 0.5;
+// without its sides (cotes false) for the stand-in seen from afar, where the bar is
+// below a pixel high.
+std::shared_ptr<MeshBuilder> Construit_Fil(ClassTunnel& tunnel, ModeleVoie& m, bool cotes = true) {
   Initialise_MeshBuilder();
   tunnel.Cree_Couche(m, 0.5f);
   const uint32_t noir = 0xFF000000;
@@ -117,6 +119,7 @@ std::shared_ptr<MeshBuilder> Construit_Fil(ClassTunnel& tunnel, ModeleVoie& m) {
     }
     Ajoute_Quadrangle(T[0], T[1], T[2], T[3], -1, noir);
     Ajoute_Quadrangle(B[0], B[3], B[2], B[1], -1, noir);
+    if (!cotes) continue;
     Ajoute_Quadrangle(T[3], T[2], B[2], B[3], -1, noir);
     Ajoute_Quadrangle(T[1], T[0], B[0], B[1], -1, noir);
   }
@@ -170,6 +173,7 @@ void Construit_Voies() {
     ModeleVoie& m = catalogue[t];
     Ecrit_Journal(int16_t(std::min<size_t>(t, 32767)), "Creation voie");
     m.Mesh_Voie[2] = Construit_Fil(tunnel, m);
+    m.Mesh_Voie[2]->SetSimple(Construit_Fil(tunnel, m, false));
 
     if (!dynamique) {
       m.Mesh_Voie[1] = Construit_Voie(m, 1, objets);
