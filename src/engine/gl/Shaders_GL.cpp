@@ -4,44 +4,26 @@
 
 namespace {
 
-const char* Source_Sommets = R"(#version 330 core
+// One visual drawn alone takes its transforms from uniforms. With LOTS, for the merged
+// buffers of still visuals, each vertex names its visual's place in u_places (or a
+// repeated mesh's instance is its place after u_base_place), which holds per place the
+// transform to clip space (4 texels), the transform to world axes (4) and the normals'
+// transform (3), column by column as the uniforms hold them, so the same arithmetic
+// gives the same positions and shades.
+const char* Source_Sommets = R"(
 layout(location = 0) in vec3 a_pos;
 layout(location = 1) in vec3 a_normale;
 layout(location = 2) in vec2 a_uv;
 layout(location = 3) in vec4 a_couleur;
-uniform mat4 u_mvp;
-uniform mat4 u_monde;
-uniform mat4 u_vue;
-uniform mat3 u_normales;
-out vec4 v_couleur;
-out vec2 v_uv;
-out vec3 v_pos;
-out vec3 v_normale;
-out float v_profondeur;
-void main() {
-  vec4 m = u_monde * vec4(a_pos, 1.0);
-  v_pos = m.xyz;
-  v_normale = u_normales * a_normale;
-  v_uv = a_uv;
-  v_couleur = a_couleur;
-  v_profondeur = (u_vue * m).z;
-  gl_Position = u_mvp * vec4(a_pos, 1.0);
-}
-)";
-
-// The same for the merged buffers of still visuals: each vertex names its visual's
-// place in u_places (or a repeated mesh's instance is its place after u_base_place), which holds per place
-// the transform to clip space (4 texels), the transform to world axes (4) and the normals' transform (3),
-// column by column as the single program's uniforms hold them, so the same arithmetic gives the same
-// positions and shades.
-const char* Source_Sommets_Lots = R"(#version 330 core
-layout(location = 0) in vec3 a_pos;
-layout(location = 1) in vec3 a_normale;
-layout(location = 2) in vec2 a_uv;
-layout(location = 3) in vec4 a_couleur;
+#ifdef LOTS
 layout(location = 4) in int a_place;
 uniform samplerBuffer u_places;
 uniform int u_base_place;
+#else
+uniform mat4 u_mvp;
+uniform mat4 u_monde;
+uniform mat3 u_normales;
+#endif
 uniform mat4 u_vue;
 out vec4 v_couleur;
 out vec2 v_uv;
@@ -49,6 +31,7 @@ out vec3 v_pos;
 out vec3 v_normale;
 out float v_profondeur;
 void main() {
+#ifdef LOTS
   int b = (a_place + u_base_place + gl_InstanceID) * 11;
   mat4 mvp = mat4(texelFetch(u_places, b), texelFetch(u_places, b + 1), texelFetch(u_places, b + 2),
                   texelFetch(u_places, b + 3));
@@ -56,6 +39,11 @@ void main() {
                     texelFetch(u_places, b + 7));
   mat3 normales = mat3(texelFetch(u_places, b + 8).xyz, texelFetch(u_places, b + 9).xyz,
                        texelFetch(u_places, b + 10).xyz);
+#else
+  mat4 mvp = u_mvp;
+  mat4 monde = u_monde;
+  mat3 normales = u_normales;
+#endif
   vec4 m = monde * vec4(a_pos, 1.0);
   v_pos = m.xyz;
   v_normale = normales * a_normale;
@@ -119,21 +107,25 @@ void main() {
 }
 )";
 
-bool Compile(QOpenGLShaderProgram& p, const char* sommets, bool eclaire, bool brouillard) {
-  std::string pixels = "#version 330 core\n";
+// The program in the form asked: for merged buffers (lots), with the lights beside the
+// ambient one (eclaire), with fog (brouillard).
+bool Compile(QOpenGLShaderProgram& p, bool lots, bool eclaire, bool brouillard) {
+  std::string sommets = "#version 330 core\n", pixels = sommets;
+  if (lots) sommets += "#define LOTS\n";
+  sommets += Source_Sommets;
   if (eclaire) pixels += "#define ECLAIRE\n";
   if (brouillard) pixels += "#define BROUILLARD\n";
   pixels += Source_Pixels;
-  return p.addShaderFromSourceCode(QOpenGLShader::Vertex, sommets) &&
+  return p.addShaderFromSourceCode(QOpenGLShader::Vertex, sommets.c_str()) &&
          p.addShaderFromSourceCode(QOpenGLShader::Fragment, pixels.c_str()) && p.link();
 }
 
 }  // namespace
 
 bool Compile_Programme_GL(QOpenGLShaderProgram& p, bool eclaire, bool brouillard) {
-  return Compile(p, Source_Sommets, eclaire, brouillard);
+  return Compile(p, false, eclaire, brouillard);
 }
 
 bool Compile_Programme_Lots_GL(QOpenGLShaderProgram& p, bool eclaire, bool brouillard) {
-  return Compile(p, Source_Sommets_Lots, eclaire, brouillard);
+  return Compile(p, true, eclaire, brouillard);
 }
