@@ -168,26 +168,28 @@ void Ajoute_Cases() {
   auto X = [&](int i) { return x0 + float(c * i); };
   auto Z = [&](int j) { return z0 + float(c * j); };
   // Each cell's face, or one face for a rectangle of flat cells of one level and
-  // colour: the picture is the same, the texture being laid by position.
+  // colour, or for a strip of cells of one colour sloping the same way along one axis:
+  // the picture is the same, the texture being laid by position.
   std::vector<uint8_t> fait(size_t(nx + 1) * size_t(nz + 1));
   auto deja = [&](int i, int j) -> uint8_t& { return fait[size_t(j) * size_t(nx + 1) + size_t(i)]; };
+  // The face of the cells [i, in) x [j, jn), which lie in one plane, with colour k.
+  auto rectangle = [&](int i, int j, int in, int jn, uint32_t k) {
+    for (int a = i; a < in; ++a)
+      for (int b = j; b < jn; ++b) deja(a, b) = 1;
+    Ajoute_Quadrangle(
+        Sommet_Sol(X(i), Z(jn), Hauteur_Noeud(i, jn)), Sommet_Sol(X(in), Z(jn), Hauteur_Noeud(in, jn)),
+        Sommet_Sol(X(in), Z(j), Hauteur_Noeud(in, j)), Sommet_Sol(X(i), Z(j), Hauteur_Noeud(i, j)), -1, k);
+  };
   for (int i = 0; i <= nx; ++i) {
     for (int j = 0; j <= nz; ++j) {
       if (deja(i, j)) continue;
+      const uint32_t k = couleur(i, j);
+      int in = i + 1, jn = j + 1;
       if (!Sol.Fusion_Cases) {
-        Ajoute_Quadrangle(Sommet_Sol(X(i), Z(j + 1), Hauteur_Noeud(i, j + 1)),
-                          Sommet_Sol(X(i + 1), Z(j + 1), Hauteur_Noeud(i + 1, j + 1)),
-                          Sommet_Sol(X(i + 1), Z(j), Hauteur_Noeud(i + 1, j)),
-                          Sommet_Sol(X(i), Z(j), Hauteur_Noeud(i, j)), -1, couleur(i, j));
-        continue;
-      }
-      if (!plate(i, j)) {
-        // A cell sloping along one axis only, with its neighbours across the slope
-        // that slope the same way and have its colour: one plane, one face.
-        const uint32_t k = couleur(i, j);
+        rectangle(i, j, in, jn, k);
+      } else if (!plate(i, j)) {
         const int16_t h00 = Hauteur(i, j), h10 = Hauteur(i + 1, j), h01 = Hauteur(i, j + 1),
                       h11 = Hauteur(i + 1, j + 1);
-        int in = i + 1, jn = j + 1;
         if (h00 == h01 && h10 == h11) {
           while (jn <= nz && !deja(i, jn) && couleur(i, jn) == k && Hauteur(i, jn + 1) == h00 &&
                  Hauteur(i + 1, jn + 1) == h10)
@@ -197,32 +199,20 @@ void Ajoute_Cases() {
                  Hauteur(in + 1, j + 1) == h01)
             ++in;
         }
-        for (int a = i; a < in; ++a)
-          for (int b = j; b < jn; ++b) deja(a, b) = 1;
-        Ajoute_Quadrangle(Sommet_Sol(X(i), Z(jn), Hauteur_Noeud(i, jn)),
-                          Sommet_Sol(X(in), Z(jn), Hauteur_Noeud(in, jn)),
-                          Sommet_Sol(X(in), Z(j), Hauteur_Noeud(in, j)),
-                          Sommet_Sol(X(i), Z(j), Hauteur_Noeud(i, j)), -1, k);
-        continue;
+        rectangle(i, j, in, jn, k);
+      } else {
+        const int16_t niveau = Hauteur(i, j);
+        auto pareille = [&](int a, int b) {
+          return !deja(a, b) && couleur(a, b) == k && Hauteur(a, b) == niveau && plate(a, b);
+        };
+        while (jn <= nz && pareille(i, jn)) ++jn;
+        for (; in <= nx; ++in) {
+          bool ligne = true;
+          for (int b = j; b < jn && ligne; ++b) ligne = pareille(in, b);
+          if (!ligne) break;
+        }
+        rectangle(i, j, in, jn, k);
       }
-      const int16_t niveau = Hauteur(i, j);
-      const uint32_t k = couleur(i, j);
-      auto pareille = [&](int a, int b) {
-        return !deja(a, b) && couleur(a, b) == k && Hauteur(a, b) == niveau && plate(a, b);
-      };
-      int jn = j + 1;
-      while (jn <= nz && pareille(i, jn)) ++jn;
-      int in = i + 1;
-      for (; in <= nx; ++in) {
-        bool ligne = true;
-        for (int b = j; b < jn && ligne; ++b) ligne = pareille(in, b);
-        if (!ligne) break;
-      }
-      for (int a = i; a < in; ++a)
-        for (int b = j; b < jn; ++b) deja(a, b) = 1;
-      const float h = Hauteur_Noeud(i, j);
-      Ajoute_Quadrangle(Sommet_Sol(X(i), Z(jn), h), Sommet_Sol(X(in), Z(jn), h), Sommet_Sol(X(in), Z(j), h),
-                        Sommet_Sol(X(i), Z(j), h), -1, k);
     }
   }
 }
