@@ -28,12 +28,6 @@ struct Groupe {
   std::vector<aiVector3D> positions, normales, uv;
 };
 
-bool indices_valides(const Geometrie& g, const Donnees_Face& f) {
-  if (f.indices.size() < 3) return false;
-  return std::all_of(f.indices.begin(), f.indices.end(),
-                     [&](int32_t i) { return i >= 0 && size_t(i) < g.sommets.size(); });
-}
-
 // The picture with the decal's transparent colour made transparent.
 Image_ARGB image_exportee(const Texture& t) {
   Image_ARGB im = t.Image();
@@ -58,7 +52,7 @@ std::string Exporte_GLB(const Frame& racine, const std::filesystem::path& chemin
     for (const auto& v : f.GetVisuals()) {
       const Geometrie& g = v->Geometry();
       for (const auto& fa : g.faces) {
-        if (!indices_valides(g, fa)) continue;
+        if (!Indices_Valides(g, fa)) continue;
         const auto cle = std::make_pair(fa.texture.get(), fa.couleur);
         auto it = index_groupe.find(cle);
         if (it == index_groupe.end()) {
@@ -204,7 +198,7 @@ int Triangles_Scene(const Frame& racine) {
   std::function<void(const Frame&)> parcours = [&](const Frame& f) {
     for (const auto& v : f.GetVisuals())
       for (const auto& fa : v->Geometry().faces)
-        if (indices_valides(v->Geometry(), fa)) n += int(fa.indices.size()) - 2;
+        if (Indices_Valides(v->Geometry(), fa)) n += int(fa.indices.size()) - 2;
     for (const auto& e : f.GetChildren()) parcours(*e);
   };
   parcours(racine);

@@ -1,6 +1,7 @@
 // Vectors, matrices, colours and boxes of the scene layer.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -36,4 +37,9 @@ Matrice Matrice_Orientation(Vecteur direction, Vecteur haut);
 
 struct Boite {
   Vecteur min, max;
+  // Grown to hold p.
+  void Ajoute(Vecteur p) {
+    min = {std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z)};
+    max = {std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z)};
+  }
 };

@@ -30,13 +30,17 @@ void Geometrie::Ajoute(const Geometrie& g, const Matrice& m) {
   perspective = perspective || g.perspective;
 }
 
+bool Indices_Valides(const Geometrie& g, const Donnees_Face& f) {
+  if (f.indices.size() < 3) return false;
+  for (int32_t i : f.indices)
+    if (i < 0 || size_t(i) >= g.sommets.size()) return false;
+  return true;
+}
+
 Boite Geometrie::Box() const {
   if (sommets.empty()) return {};
   Boite b{sommets[0].p, sommets[0].p};
-  for (const auto& s : sommets) {
-    b.min = {std::min(b.min.x, s.p.x), std::min(b.min.y, s.p.y), std::min(b.min.z, s.p.z)};
-    b.max = {std::max(b.max.x, s.p.x), std::max(b.max.y, s.p.y), std::max(b.max.z, s.p.z)};
-  }
+  for (const auto& s : sommets) b.Ajoute(s.p);
   return b;
 }
 

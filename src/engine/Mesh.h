@@ -33,6 +33,9 @@ struct Geometrie {
   void Deplace(Vecteur d);
 };
 
+// The face has at least three vertices, each of the geometry.
+bool Indices_Valides(const Geometrie& g, const Donnees_Face& f);
+
 class Visual {
  public:
   virtual ~Visual() = default;

@@ -48,9 +48,7 @@ std::shared_ptr<Mesh> Simplifie(const Visual& v, int n) {
   std::set<std::array<int32_t, 3>> vus;
   size_t avant = 0;
   for (const auto& f : g.faces) {
-    bool valide = f.indices.size() >= 3;
-    for (int32_t i : f.indices) valide = valide && i >= 0 && size_t(i) < g.sommets.size();
-    if (!valide) continue;
+    if (!Indices_Valides(g, f)) continue;
     for (size_t k = 1; k + 1 < f.indices.size(); ++k) {
       ++avant;
       const int32_t coins[3] = {f.indices[0], f.indices[k], f.indices[k + 1]};

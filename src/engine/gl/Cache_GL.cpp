@@ -30,36 +30,19 @@ namespace {
 constexpr size_t Triangles_Morceaux = 8192;
 constexpr size_t Triangles_Morceau = 256;
 
-size_t Nombre_Triangles(const std::vector<std::pair<std::shared_ptr<Texture>, std::vector<Sommet_GL>>>& p) {
-  size_t n = 0;
-  for (const auto& [t, s] : p) n += s.size() / 3;
-  return n;
-}
-
-void Coupe_En_Morceaux(Groupe& g, const std::vector<Sommet_GL>& sommets) {
-  for (size_t debut = 0; debut < sommets.size(); debut += Triangles_Morceau * 3) {
-    const size_t fin = std::min(sommets.size(), debut + Triangles_Morceau * 3);
-    Morceau_GL mo{g.premier + GLint(debut), GLsizei(fin - debut), {}};
-    for (size_t k = debut; k < fin; ++k) {
-      const Vecteur p{sommets[k].p[0], sommets[k].p[1], sommets[k].p[2]};
-      if (k == debut) mo.boite = {p, p};
-      mo.boite.min = {std::min(mo.boite.min.x, p.x), std::min(mo.boite.min.y, p.y),
-                      std::min(mo.boite.min.z, p.z)};
-      mo.boite.max = {std::max(mo.boite.max.x, p.x), std::max(mo.boite.max.y, p.y),
-                      std::max(mo.boite.max.z, p.z)};
-    }
+// The group's triangles in tout (the mesh's whole buffer) cut in runs with their boxes.
+void Coupe_En_Morceaux(Groupe& g, const std::vector<Sommet_GL>& tout) {
+  const size_t fin_groupe = size_t(g.premier) + size_t(g.nombre);
+  for (size_t debut = size_t(g.premier); debut < fin_groupe; debut += Triangles_Morceau * 3) {
+    const size_t fin = std::min(fin_groupe, debut + Triangles_Morceau * 3);
+    auto point = [&](size_t k) { return Vecteur{tout[k].p[0], tout[k].p[1], tout[k].p[2]}; };
+    Morceau_GL mo{GLint(debut), GLsizei(fin - debut), {point(debut), point(debut)}};
+    for (size_t k = debut + 1; k < fin; ++k) mo.boite.Ajoute(point(k));
     g.morceaux.push_back(mo);
   }
 }
 
 }  // namespace
-
-bool Indices_Valides(const Geometrie& g, const Donnees_Face& f) {
-  if (f.indices.size() < 3) return false;
-  for (int32_t i : f.indices)
-    if (i < 0 || size_t(i) >= g.sommets.size()) return false;
-  return true;
-}
 
 // All the box's corners beyond one of the six planes; a small margin keeps what only
 // touches a plane.
@@ -135,6 +118,14 @@ GLint Moteur_GL::Uniforme(const char* nom) {
   GLint l = Actif().uniformLocation(nom);
   table[nom] = l;
   return l;
+}
+
+void Moteur_GL::Dessine_Suites(const Suites_GL& s) {
+  if (s.premiers.size() > 1 && multi_draw)
+    multi_draw(GL_TRIANGLES, s.premiers.data(), s.nombres.data(), GLsizei(s.premiers.size()));
+  else
+    for (size_t k = 0; k < s.premiers.size(); ++k) f->glDrawArrays(GL_TRIANGLES, s.premiers[k], s.nombres[k]);
+  for (GLsizei n : s.nombres) stats.Triangles += int(n / 3);
 }
 
 void Moteur_GL::Prepare_Attributs(GLuint vao, GLuint vbo) {
@@ -231,13 +222,13 @@ Mesh_GL& Moteur_GL::Mesh_De(const std::shared_ptr<Visual>& v) {
     }
   }
   std::vector<Sommet_GL> tout;
-  const bool en_morceaux = Nombre_Triangles(par_texture) > Triangles_Morceaux;
   for (auto& [t, s] : par_texture) {
     m.groupes.push_back({t, GLint(tout.size()), GLsizei(s.size()), {}});
-    if (en_morceaux) Coupe_En_Morceaux(m.groupes.back(), s);
     tout.insert(tout.end(), s.begin(), s.end());
   }
   m.triangles = int(tout.size() / 3);
+  if (size_t(m.triangles) > Triangles_Morceaux)
+    for (Groupe& g : m.groupes) Coupe_En_Morceaux(g, tout);
   m.opaques = tout;
   if (!tout.empty()) {
     f->glGenVertexArrays(1, &m.vao);

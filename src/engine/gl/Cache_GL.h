@@ -44,6 +44,24 @@ struct Groupe {
   std::vector<Morceau_GL> morceaux;
 };
 
+// Runs of triangles of a vertex array (first vertex, vertex count), a run that starts
+// where the last one ends joining it.
+struct Suites_GL {
+  std::vector<GLint> premiers;
+  std::vector<GLsizei> nombres;
+  void Vide() {
+    premiers.clear();
+    nombres.clear();
+  }
+  bool Vides() const { return premiers.empty(); }
+  void Ajoute(GLint premier, GLsizei nombre) {
+    if (!premiers.empty() && premiers.back() + nombres.back() == premier)
+      nombres.back() += nombre;
+    else
+      premiers.push_back(premier), nombres.push_back(nombre);
+  }
+};
+
 struct Mesh_GL {
   std::weak_ptr<const Visual> visuel;
   uint64_t revision = 0;
@@ -85,8 +103,6 @@ struct Texture_GL {
 Sommet_GL Sommet_De(Vecteur p, Vecteur n, float u, float v, uint32_t c);
 // The unit normal of a face (its first triangle that is not flat), up when all are.
 Vecteur Normale_Face(const Geometrie& g, const Donnees_Face& f);
-// At least three vertices, each of the geometry.
-bool Indices_Valides(const Geometrie& g, const Donnees_Face& f);
 // True when the box (in the axes that vers_clip carries to clip space) lies wholly
 // outside the view volume: such a box gives no pixel.
 bool Hors_Vue(const Boite& b, const Matrice& vers_clip);
@@ -128,6 +144,9 @@ class Moteur_GL {
   QOpenGLShaderProgram& Programme_Lots() { return programmes[1][variante].p; }
   QOpenGLShaderProgram& Actif() { return programmes[lots_actif][variante].p; }
   GLint Uniforme(const char* nom);
+  // Draws the runs of the bound vertex array, in one call where the driver has
+  // glMultiDrawArrays, and counts their triangles.
+  void Dessine_Suites(const Suites_GL& s);
   // Binds the attributes of Sommet_GL in vbo to vao.
   void Prepare_Attributs(GLuint vao, GLuint vbo);
   void Libere(Mesh_GL& m);

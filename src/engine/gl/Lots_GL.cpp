@@ -30,13 +30,16 @@ float Mesure_Ecran::Pixels(float diagonale, const Boite& b) const {
   return d > 0 ? diagonale * echelle / d : std::numeric_limits<float>::infinity();
 }
 
+bool Mesure_Ecran::Reduit(const Boite& b, float echelle, bool deja) const {
+  return Pixels(Diagonale(b) * echelle, b) < Pixels_Detail * (deja ? 1.25f : 1.0f);
+}
+
 Boite Boite_Monde(const Boite& b, const Matrice& monde) {
   Boite r{monde.Point(b.min), monde.Point(b.min)};
   for (int k = 1; k < 8; ++k) {
     const Vecteur p =
         monde.Point({k & 1 ? b.max.x : b.min.x, k & 2 ? b.max.y : b.min.y, k & 4 ? b.max.z : b.min.z});
-    r.min = {std::min(r.min.x, p.x), std::min(r.min.y, p.y), std::min(r.min.z, p.z)};
-    r.max = {std::max(r.max.x, p.x), std::max(r.max.y, p.y), std::max(r.max.z, p.z)};
+    r.Ajoute(p);
   }
   return r;
 }
@@ -48,8 +51,8 @@ void Etend(Boite& b, const Boite& a, bool premiere) {
     b = a;
     return;
   }
-  b.min = {std::min(b.min.x, a.min.x), std::min(b.min.y, a.min.y), std::min(b.min.z, a.min.z)};
-  b.max = {std::max(b.max.x, a.max.x), std::max(b.max.y, a.max.y), std::max(b.max.z, a.max.z)};
+  b.Ajoute(a.min);
+  b.Ajoute(a.max);
 }
 
 }  // namespace
@@ -316,17 +319,11 @@ void Lots_Scene::Dessine(Moteur_GL& m, const Matrice& vue_proj, bool elimine, co
       for (size_t i = 0; i < etats.size(); ++i)
         if (Hors_Vue(c->liste[i]->boite, vue_proj)) etats[i] = 0, ++caches;
     m.stats.Visuels_Caches += int(caches);
-    c->reduits.resize(c->liste.size(), 0);
     const bool tous_pleins = !reduit || !c->simple.vao;
     for (size_t i = 0; i < etats.size(); ++i) {
       const Instance* in = c->liste[i];
       char& r = c->reduits[i];
-      if (tous_pleins || !in->simple) {
-        r = 0;
-      } else {
-        const float pixels = reduit->Pixels(Diagonale(in->boite) * in->echelle, in->boite);
-        r = pixels < Pixels_Detail * (r ? 1.25f : 1.0f);
-      }
+      r = !tous_pleins && in->simple && reduit->Reduit(in->boite, in->echelle, r);
       if (!etats[i] || !in->simple) continue;
       if (r)
         etats[i] = 2, ++simples;
@@ -336,10 +333,10 @@ void Lots_Scene::Dessine(Moteur_GL& m, const Matrice& vue_proj, bool elimine, co
     // One buffer when every visual seen goes the same way, else the full visuals
     // from one and the stand-ins from the other.
     if (!pleins || !simples) {
-      const char garde = pleins ? 1 : 2;
+      const char garde = simples ? 2 : 1;
       for (char& e : etats)
         if (e) e = garde;
-      Dessine_Tampon(m, simples && !pleins ? c->simple : c->complet, etats, garde, caches > 0);
+      Dessine_Tampon(m, simples ? c->simple : c->complet, etats, garde, caches > 0);
     } else {
       Dessine_Tampon(m, c->complet, etats, 1, true);
       Dessine_Tampon(m, c->simple, etats, 2, true);
@@ -355,32 +352,17 @@ void Lots_Scene::Dessine_Tampon(Moteur_GL& m, const Tampon& t, const std::vector
   auto* f = m.f;
   f->glBindVertexArray(t.vao);
   for (const auto& g : t.groupes) {
-    premiers_.clear();
-    nombres_.clear();
+    suites_.Vide();
     if (en_partie) {
-      for (const Morceau& mo : g.morceaux) {
-        if (etats[mo.membre] != garde) continue;
-        if (!premiers_.empty() && premiers_.back() + nombres_.back() == mo.premier)
-          nombres_.back() += mo.nombre;
-        else
-          premiers_.push_back(mo.premier), nombres_.push_back(mo.nombre);
-      }
-      if (premiers_.empty()) continue;
+      for (const Morceau& mo : g.morceaux)
+        if (etats[mo.membre] == garde) suites_.Ajoute(mo.premier, mo.nombre);
+    } else {
+      suites_.Ajoute(g.premier, g.nombre);
     }
+    if (suites_.Vides()) continue;
     f->glFrontFace(g.miroir ? GL_CCW : GL_CW);
     m.Regle_Texture(g.texture);
-    if (!en_partie) {
-      f->glDrawArrays(GL_TRIANGLES, g.premier, g.nombre);
-      m.stats.Triangles += int(g.nombre / 3);
-    } else if (premiers_.size() == 1 || !m.multi_draw) {
-      for (size_t k = 0; k < premiers_.size(); ++k) {
-        f->glDrawArrays(GL_TRIANGLES, premiers_[k], nombres_[k]);
-        m.stats.Triangles += int(nombres_[k] / 3);
-      }
-    } else {
-      m.multi_draw(GL_TRIANGLES, premiers_.data(), nombres_.data(), GLsizei(premiers_.size()));
-      for (GLsizei n : nombres_) m.stats.Triangles += int(n / 3);
-    }
+    m.Dessine_Suites(suites_);
     ++m.stats.Appels_Dessin;
   }
 }

@@ -28,10 +28,14 @@ struct Mesure_Ecran {
   float echelle = 0;  // pixels per unit at unit distance (orthographic: per unit)
   bool perspective = true;
   float Pixels(float diagonale, const Boite& b) const;
+  // Whether a visual of box b (in world axes) with a stand-in of that echelle
+  // (Visual::GetEchelleSimple) is drawn through it (deja: it was in the last picture).
+  bool Reduit(const Boite& b, float echelle, bool deja) const;
 };
-// A visual with a stand-in is drawn through it while its box's diagonal covers
-// fewer pixels than this; merged cells go back to full detail only above a quarter
-// more, so that nothing flickers while the camera moves.
+// A visual with a stand-in is drawn through it while its box's diagonal, times the
+// stand-in's echelle, covers fewer pixels than this; the visuals of merged cells go
+// back to full detail only above a quarter more, so that nothing flickers while the
+// camera moves.
 constexpr float Pixels_Detail = 128;
 
 // The box carried to world axes by monde (the box of its eight corners).
@@ -137,8 +141,7 @@ class Lots_Scene : public Tampons_Scene {
   std::vector<Cellule*> ordre_;  // cells in drawing order
   float cote_ = 0;               // cells' side; 0 until the first layout of cells
   uint64_t tour_ = 0;
-  std::vector<GLint> premiers_;  // runs of the group being drawn
-  std::vector<GLsizei> nombres_;
+  Suites_GL suites_;  // runs of the group being drawn
   // Places of the instances: each one 11 texels (transform to clip space, to world
   // axes, of the normals), filled for every picture's camera.
   std::vector<int32_t> places_libres_;

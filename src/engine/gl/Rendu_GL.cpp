@@ -392,23 +392,12 @@ class Rendu_GL_Device : public Rendu_Device {
       m.stats.Triangles += int(g.nombre / 3);
       return;
     }
-    std::vector<GLint> premiers;
-    std::vector<GLsizei> nombres;
-    for (const Morceau_GL& mo : g.morceaux) {
-      if (Hors_Vue(mo.boite, vers_clip)) continue;
-      if (!premiers.empty() && premiers.back() + nombres.back() == mo.premier)
-        nombres.back() += mo.nombre;
-      else
-        premiers.push_back(mo.premier), nombres.push_back(mo.nombre);
-      m.stats.Triangles += int(mo.nombre / 3);
-    }
-    if (premiers.empty()) return;
+    Suites_GL suites;
+    for (const Morceau_GL& mo : g.morceaux)
+      if (!Hors_Vue(mo.boite, vers_clip)) suites.Ajoute(mo.premier, mo.nombre);
+    if (suites.Vides()) return;
     m.Regle_Texture(g.texture);
-    if (m.multi_draw) {
-      m.multi_draw(GL_TRIANGLES, premiers.data(), nombres.data(), GLsizei(premiers.size()));
-    } else {
-      for (size_t k = 0; k < premiers.size(); ++k) m.f->glDrawArrays(GL_TRIANGLES, premiers[k], nombres[k]);
-    }
+    m.Dessine_Suites(suites);
     ++m.stats.Appels_Dessin;
   }
 
@@ -417,7 +406,7 @@ class Rendu_GL_Device : public Rendu_Device {
   static Mesh_GL& Mesh_Vu(Moteur_GL& m, Mesh_GL& mg, const Visual& vis, const Matrice& monde,
                           const Mesure_Ecran& mesure) {
     const Boite b = Boite_Monde(mg.boite, monde);
-    if (mesure.Pixels(Diagonale(b) * vis.GetEchelleSimple(), b) >= Pixels_Detail) return mg;
+    if (!mesure.Reduit(b, vis.GetEchelleSimple(), false)) return mg;
     Mesh_GL& simple = m.Mesh_De(vis.GetSimple());
     return simple.vide ? mg : simple;
   }
