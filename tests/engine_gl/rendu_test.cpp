@@ -227,6 +227,48 @@ TEST_F(Rendu, BrouillardEtLumieres) {
   EXPECT_TRUE(Proche(Dessine(*dx)(25, 25), 0xFF800000, 2));
 }
 
+// Plain and textured faces in turns, in frames placed apart, drawn alone, as one mesh
+// for all its moving frames or merged as still: every face keeps its frame's place and
+// the scene's light, whether it samples a texture or not.
+TEST_F(Rendu, FacesUniesEtTextureesGardentLeurPlaceEtLaLumiere) {
+  struct Cas {
+    const char* nom;
+    bool fixes, partage;
+  };
+  for (const Cas& c : {Cas{"alone", false, false}, Cas{"shared", false, true}, Cas{"still", true, false}}) {
+    SCOPED_TRACE(c.nom);
+    auto dx = Contexte(100, 100, 1);
+    dx->dxAmbientLight->SetColorRGB(0.5f, 0.5f, 0.5f);
+    auto t = dx->dxD3Drm->CreateTextureFromSurface(Image_ARGB(1, 1, 0xFFFFFFFF));
+    // Textured below, plain green above.
+    auto deux = [&] {
+      Initialise_MeshBuilder();
+      Ajoute_Quadrangle({-0.2f, 0, -0.9f}, {-0.2f, 0, -0.1f}, {0.2f, 0, -0.1f}, {0.2f, 0, -0.9f}, 0,
+                        0xFFFFFFFF);
+      Ajoute_Quadrangle({-0.2f, 0, 0.1f}, {-0.2f, 0, 0.9f}, {0.2f, 0, 0.9f}, {0.2f, 0, 0.1f}, -1, 0xFF00FF00);
+      auto b = std::make_shared<MeshBuilder>();
+      Construit_MeshBuilder(*b, {t});
+      return b;
+    };
+    auto commun = deux();
+    for (float x : {-0.6f, 0.6f}) {
+      auto f = dx->dxD3Drm->CreateFrame(dx->dxScene);
+      f->SetPosition(dx->dxScene.get(), x, 0, 0);
+      f->SetStill(c.fixes);
+      f->AddVisual(c.partage ? commun : deux());
+    }
+    dx->dxD3Drm->CreateFrame(dx->dxScene)->AddVisual(Plaque(-0.1f, -0.1f, 0.1f, 0.1f, 0xFFFF0000));
+    const Image_ARGB im = Dessine(*dx);
+    for (int x : {20, 80}) {
+      EXPECT_TRUE(Proche(im(x, 75), 0xFF808080, 1)) << x << " " << std::hex << im(x, 75);
+      EXPECT_TRUE(Proche(im(x, 25), 0xFF008000, 1)) << x << " " << std::hex << im(x, 25);
+    }
+    EXPECT_TRUE(Proche(im(50, 50), 0xFF800000, 1)) << std::hex << im(50, 50);
+    for (auto [x, y] : {std::pair{50, 25}, {50, 75}, {5, 50}, {95, 50}})
+      EXPECT_EQ(im(x, y), Fond) << x << "," << y;
+  }
+}
+
 TEST_F(Rendu, FacesVuesDuCoteOuEllesTournentDansLeSensHoraire) {
   // The vertex orders that the wire, the plan planes and the ground rely on: each
   // face must be drawn from outside and not from inside.

@@ -82,9 +82,9 @@ bool Moteur_GL::Demarre() {
   if (!contexte.makeCurrent(&surface)) return false;
   f = contexte.extraFunctions();
   multi_draw = reinterpret_cast<decltype(multi_draw)>(contexte.getProcAddress("glMultiDrawArrays"));
-  for (int v = 0; v < 4; ++v)
-    if (!Compile_Programme_GL(programmes[0][v].p, v & 1, v & 2) ||
-        !Compile_Programme_Lots_GL(programmes[1][v].p, v & 1, v & 2))
+  for (int v = 0; v < 8; ++v)
+    if (!Compile_Programme_GL(programmes[0][v].p, v & 1, v & 2, v & 4) ||
+        !Compile_Programme_Lots_GL(programmes[1][v].p, v & 1, v & 2, v & 4))
       return false;
   f->glGenVertexArrays(1, &vao_flux);
   f->glGenBuffers(1, &vbo_flux);
@@ -112,7 +112,7 @@ void Moteur_GL::Courant() {
 }
 
 GLint Moteur_GL::Uniforme(const char* nom) {
-  auto& table = programmes[lots_actif][variante].uniformes;
+  auto& table = programmes[lots_actif][Forme()].uniformes;
   auto it = table.find(nom);
   if (it != table.end()) return it->second;
   GLint l = Actif().uniformLocation(nom);
@@ -296,10 +296,32 @@ GLuint Moteur_GL::Texture_De(const std::shared_ptr<Texture>& t) {
   return e.nom;
 }
 
+void Moteur_GL::Envoie_Dessin() {
+  if (lots_actif) {
+    Actif().setUniformValue(Uniforme("u_places"), 1);
+    Actif().setUniformValue(Uniforme("u_base_place"), base_place);
+  } else if (matrices.pretes) {
+    f->glUniformMatrix4fv(Uniforme("u_mvp"), 1, GL_FALSE, matrices.mvp);
+    f->glUniformMatrix4fv(Uniforme("u_monde"), 1, GL_FALSE, matrices.monde);
+    f->glUniformMatrix3fv(Uniforme("u_normales"), 1, GL_FALSE, matrices.normales);
+  }
+}
+
+void Moteur_GL::Lie(bool avec_texture) {
+  texture = avec_texture;
+  Actif().bind();
+  Envoie_Dessin();
+}
+
+void Moteur_GL::Regle_Place(int base) {
+  base_place = base;
+  Envoie_Dessin();
+}
+
 void Moteur_GL::Regle_Texture(const std::shared_ptr<Texture>& t) {
-  QOpenGLShaderProgram& programme = Actif();
-  programme.setUniformValue(Uniforme("u_texture_active"), bool(t));
+  if (bool(t) != texture) Lie(bool(t));
   if (!t) return;
+  QOpenGLShaderProgram& programme = Actif();
   f->glActiveTexture(GL_TEXTURE0);
   f->glBindTexture(GL_TEXTURE_2D, Texture_De(t));
   programme.setUniformValue(Uniforme("u_decal"), t->GetDecalTransparency());
@@ -310,13 +332,13 @@ void Moteur_GL::Regle_Texture(const std::shared_ptr<Texture>& t) {
 
 void Moteur_GL::Regle_Matrices(const Matrice& monde, const Matrice& vue_proj) {
   Matrice mvp = monde * vue_proj;
-  f->glUniformMatrix4fv(Uniforme("u_mvp"), 1, GL_FALSE, &mvp.m[0][0]);
-  f->glUniformMatrix4fv(Uniforme("u_monde"), 1, GL_FALSE, &monde.m[0][0]);
+  std::copy(&mvp.m[0][0], &mvp.m[0][0] + 16, matrices.mvp);
+  std::copy(&monde.m[0][0], &monde.m[0][0] + 16, matrices.monde);
   Matrice inv = Inverse(monde);
-  float n[9];
   for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) n[i * 3 + j] = inv.m[j][i];  // transposed inverse
-  f->glUniformMatrix3fv(Uniforme("u_normales"), 1, GL_FALSE, n);
+    for (int j = 0; j < 3; ++j) matrices.normales[i * 3 + j] = inv.m[j][i];  // transposed inverse
+  matrices.pretes = true;
+  Envoie_Dessin();
   // Faces of a mirrored frame turn the other way on screen.
   const auto& m = monde.m;
   float det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -

@@ -115,14 +115,24 @@ class Moteur_GL {
   // glMultiDrawArrays (desktop OpenGL, not in Qt's OpenGL ES set); null without it.
   void(QOPENGLF_APIENTRYP multi_draw)(GLenum, const GLint*, const GLsizei*, GLsizei) = nullptr;
   // The programs (engine/gl/Shaders_GL.h), each with the locations of its uniforms:
-  // [merged buffers of still visuals][lights other than the ambient one + 2 * fog].
+  // [merged buffers of still visuals][lights other than the ambient one + 2 * fog +
+  // 4 * texture].
   struct Programme_GL {
     QOpenGLShaderProgram p;
     std::map<std::string, GLint> uniformes;
   };
-  Programme_GL programmes[2][4];
-  int variante = 3;         // the form of the picture being drawn
+  Programme_GL programmes[2][8];
+  int variante = 3;         // the form of the picture being drawn (lights and fog)
   bool lots_actif = false;  // the merged buffers' program is the one in use
+  bool texture = false;     // the program in use is the one that samples a texture
+  // What the next draws take beside the scene's uniforms: the single program's
+  // transforms, the merged buffers' first place. Sent again when the program changes
+  // with the texture.
+  struct Matrices_GL {
+    float mvp[16], monde[16], normales[9];
+    bool pretes = false;
+  } matrices;
+  int base_place = 0;
   std::unordered_map<uint64_t, Mesh_GL> meshes;
   std::unordered_map<uint64_t, Texture_GL> textures;
   // The merged buffers of still visuals, per scene drawn (its root frame).
@@ -140,9 +150,13 @@ class Moteur_GL {
   void Courant();
   // The programs of the picture's form: for single visuals, for merged buffers; the
   // one in use (the second while lots_actif) and the location of one of its uniforms.
-  QOpenGLShaderProgram& Programme() { return programmes[0][variante].p; }
-  QOpenGLShaderProgram& Programme_Lots() { return programmes[1][variante].p; }
-  QOpenGLShaderProgram& Actif() { return programmes[lots_actif][variante].p; }
+  int Forme() const { return variante + (texture ? 4 : 0); }
+  QOpenGLShaderProgram& Programme() { return programmes[0][Forme()].p; }
+  QOpenGLShaderProgram& Programme_Lots() { return programmes[1][Forme()].p; }
+  QOpenGLShaderProgram& Actif() { return programmes[lots_actif][Forme()].p; }
+  // Binds the program of lots_actif and the picture's form, with or without texture,
+  // and sends it what the next draws take.
+  void Lie(bool avec_texture);
   GLint Uniforme(const char* nom);
   // Draws the runs of the bound vertex array, in one call where the driver has
   // glMultiDrawArrays, and counts their triangles.
@@ -157,8 +171,13 @@ class Moteur_GL {
   // The outlines of the visual's faces, made on first need.
   void Lignes(Mesh_GL& m, const Visual& v);
   GLuint Texture_De(const std::shared_ptr<Texture>& t);
-  // The texture of the next draws (none: plain colour) with its colour key.
+  // The texture of the next draws (none: plain colour) with its colour key; the
+  // program changes with it.
   void Regle_Texture(const std::shared_ptr<Texture>& t);
+  // The first place of the merged buffers' next draws (u_base_place).
+  void Regle_Place(int base);
+  // Sends the program in use what the next draws take (matrices or base_place).
+  void Envoie_Dessin();
   // The transforms of the next draws: object to world, and world to clip space.
   void Regle_Matrices(const Matrice& monde, const Matrice& vue_proj);
 };

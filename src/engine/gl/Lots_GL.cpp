@@ -302,8 +302,7 @@ void Lots_Scene::Dessine(Moteur_GL& m, const Matrice& vue_proj, bool elimine, co
   f->glBindTexture(GL_TEXTURE_BUFFER, texture_places_);
   f->glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, tampon_places_);
   f->glActiveTexture(GL_TEXTURE0);
-  m.Programme_Lots().setUniformValue(m.Uniforme("u_places"), 1);
-  m.Programme_Lots().setUniformValue(m.Uniforme("u_base_place"), 0);
+  m.Regle_Place(0);
   std::vector<char> etats;
   for (Cellule* c : ordre_) {
     if (elimine && Hors_Vue(c->boite, vue_proj)) {
@@ -455,7 +454,6 @@ void Repetes::Dessine(Moteur_GL& m, uint64_t visuel) {
   f->glBindTexture(GL_TEXTURE_BUFFER, m.texture_repetes);
   f->glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, m.tampon_repetes);
   f->glActiveTexture(GL_TEXTURE0);
-  m.Programme_Lots().setUniformValue(m.Uniforme("u_places"), 1);
   // The mesh's own buffer has no place per vertex: every vertex reads place 0.
   f->glVertexAttribI4i(4, 0, 0, 0, 0);
   f->glBindVertexArray(g.mesh->vao);
@@ -463,7 +461,7 @@ void Repetes::Dessine(Moteur_GL& m, uint64_t visuel) {
     const auto n = GLsizei(g.mondes[s].size());
     if (!n) continue;
     f->glFrontFace(s ? GL_CCW : GL_CW);
-    m.Programme_Lots().setUniformValue(m.Uniforme("u_base_place"), g.base[s]);
+    m.Regle_Place(g.base[s]);
     for (const Groupe& gr : g.mesh->groupes) {
       m.Regle_Texture(gr.texture);
       f->glDrawArraysInstanced(GL_TRIANGLES, gr.premier, gr.nombre, n);

@@ -198,7 +198,6 @@ class Rendu_GL_Device : public Rendu_Device {
     Etats_Dessin(m);
     const Lumieres lumieres = Lumieres_De(Elements_Scene(scene));
     m.variante = Forme_Programmes(scene, lumieres);
-    m.Programme().bind();
     Regle_Scene(m, scene, lumieres, vue);
     m.Regle_Matrices(Matrice{}, vue * Projection_GL(v));
     m.Regle_Texture(nullptr);
@@ -277,7 +276,8 @@ class Rendu_GL_Device : public Rendu_Device {
 
   static void Prepare_Faces_Opaques(Moteur_GL& m) {
     Etats_Dessin(m);
-    m.Programme().bind();
+    m.lots_actif = false;
+    m.Lie(m.texture);
   }
 
   // The merged buffers of the scene, made again where its still visuals changed.
@@ -323,12 +323,11 @@ class Rendu_GL_Device : public Rendu_Device {
                                   const Matrice& vue, F&& dessine) {
     m.Programme().release();
     m.lots_actif = true;
-    m.Programme_Lots().bind();
     Regle_Scene(m, scene, lumieres, vue);
     dessine();
     m.Programme_Lots().release();
     m.lots_actif = false;
-    m.Programme().bind();
+    m.Lie(m.texture);
   }
 
   // Draws the opaque faces of a frame's visuals (only their outlines in wireframe) and
@@ -494,7 +493,18 @@ class Rendu_GL_Device : public Rendu_Device {
     return (eclaire ? 1 : 0) + (scene.Scene().brouillard ? 2 : 0);
   }
 
+  // The scene's uniforms, in both texture forms of the program of lots_actif; the form
+  // in use stays bound.
   static void Regle_Scene(Moteur_GL& m, const Frame& scene, const Lumieres& lum, const Matrice& vue) {
+    const bool texture = m.texture;
+    for (bool t : {!texture, texture}) {
+      m.Lie(t);
+      Regle_Scene_Programme(m, scene, lum, vue);
+    }
+  }
+
+  static void Regle_Scene_Programme(Moteur_GL& m, const Frame& scene, const Lumieres& lum,
+                                    const Matrice& vue) {
     auto& p = m.Actif();
     p.setUniformValue(m.Uniforme("u_texture"), 0);
     p.setUniformValue(m.Uniforme("u_ambiante"), lum.ambiante.x, lum.ambiante.y, lum.ambiante.z);

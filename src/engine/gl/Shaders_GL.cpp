@@ -55,17 +55,20 @@ void main() {
 )";
 
 // Compiled once per set of lights and fog (ECLAIRE: lights other than the ambient one;
-// BROUILLARD: fog on), so that a picture pays only for what its scene has.
+// BROUILLARD: fog on) and with or without a texture (TEXTURE), so that a picture pays
+// only for what its scene has and a plain face never samples a texture (a software
+// renderer runs both sides of a branch on a uniform).
 const char* Source_Pixels = R"(
 in vec4 v_couleur;
 in vec2 v_uv;
 in vec3 v_pos;
 in vec3 v_normale;
 in float v_profondeur;
+#ifdef TEXTURE
 uniform sampler2D u_texture;
-uniform bool u_texture_active;
 uniform bool u_decal;
 uniform vec3 u_cle;
+#endif
 uniform vec3 u_ambiante;
 uniform int u_nb_points;
 uniform vec3 u_pos_points[8];
@@ -79,11 +82,13 @@ uniform float u_fin_brouillard;
 out vec4 o_couleur;
 void main() {
   vec4 c = v_couleur;
-  if (u_texture_active) {
+#ifdef TEXTURE
+  {
     vec4 t = texture(u_texture, v_uv);
     if (u_decal && all(lessThan(abs(t.rgb - u_cle), vec3(0.5 / 255.0)))) discard;
     c *= t;
   }
+#endif
 #ifdef ECLAIRE
   {
     vec3 n = normalize(v_normale);
@@ -108,13 +113,14 @@ void main() {
 )";
 
 // The program in the form asked: for merged buffers (lots), with the lights beside the
-// ambient one (eclaire), with fog (brouillard).
-bool Compile(QOpenGLShaderProgram& p, bool lots, bool eclaire, bool brouillard) {
+// ambient one (eclaire), with fog (brouillard), with a texture.
+bool Compile(QOpenGLShaderProgram& p, bool lots, bool eclaire, bool brouillard, bool texture) {
   std::string sommets = "#version 330 core\n", pixels = sommets;
   if (lots) sommets += "#define LOTS\n";
   sommets += Source_Sommets;
   if (eclaire) pixels += "#define ECLAIRE\n";
   if (brouillard) pixels += "#define BROUILLARD\n";
+  if (texture) pixels += "#define TEXTURE\n";
   pixels += Source_Pixels;
   return p.addShaderFromSourceCode(QOpenGLShader::Vertex, sommets.c_str()) &&
          p.addShaderFromSourceCode(QOpenGLShader::Fragment, pixels.c_str()) && p.link();
@@ -122,10 +128,10 @@ bool Compile(QOpenGLShaderProgram& p, bool lots, bool eclaire, bool brouillard) 
 
 }  // namespace
 
-bool Compile_Programme_GL(QOpenGLShaderProgram& p, bool eclaire, bool brouillard) {
-  return Compile(p, false, eclaire, brouillard);
+bool Compile_Programme_GL(QOpenGLShaderProgram& p, bool eclaire, bool brouillard, bool texture) {
+  return Compile(p, false, eclaire, brouillard, texture);
 }
 
-bool Compile_Programme_Lots_GL(QOpenGLShaderProgram& p, bool eclaire, bool brouillard) {
-  return Compile(p, true, eclaire, brouillard);
+bool Compile_Programme_Lots_GL(QOpenGLShaderProgram& p, bool eclaire, bool brouillard, bool texture) {
+  return Compile(p, true, eclaire, brouillard, texture);
 }
