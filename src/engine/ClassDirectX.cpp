@@ -152,8 +152,8 @@ std::shared_ptr<Texture> ClassDirectX::Load_Texture(const std::string& File) {
 }
 
 void ClassDirectX::Wrap_Texture(MeshBuilder& b, const std::shared_ptr<Texture>& texture, int32_t WrapType,
-                                int16_t nx, int16_t ny) {
-  Boite box = b.GetBox();
+                                int16_t nx, int16_t ny, const Boite* boite) {
+  const Boite box = boite ? *boite : b.GetBox();
   float W = box.max.x - box.min.x, H = box.max.y - box.min.y;
   float fx = nx < 1 ? 1 : nx, fy = ny < 1 ? 1 : ny;
   std::shared_ptr<Wrap> w;

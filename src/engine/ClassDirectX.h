@@ -72,8 +72,10 @@ class ClassDirectX {
   std::optional<Erreur_Moteur> Render(int16_t Copy);
   std::shared_ptr<MeshBuilder> Load_MeshBuilder(const std::string& Name);
   std::shared_ptr<Texture> Load_Texture(const std::string& File);
+  // The texture laid over the builder's box (or the box given, for laying it on a
+  // stand-in as on its visual), nx by ny times.
   void Wrap_Texture(MeshBuilder& builder, const std::shared_ptr<Texture>& texture, int32_t WrapType,
-                    int16_t nx, int16_t ny);
+                    int16_t nx, int16_t ny, const Boite* boite = nullptr);
   // The identifier of the device to create: empty for the default device; a device
   // whose identifier lacks "IID_IDIRECT3D" gives way to the one before it.
   std::string Identifiant_Device() const;

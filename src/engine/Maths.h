@@ -43,3 +43,4 @@ struct Boite {
     max = {std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z)};
   }
 };
+inline float Diagonale(const Boite& b) { return Longueur(b.max - b.min); }

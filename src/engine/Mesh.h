@@ -36,6 +36,11 @@ struct Geometrie {
 // The face has at least three vertices, each of the geometry.
 bool Indices_Valides(const Geometrie& g, const Donnees_Face& f);
 
+// A visual with a stand-in is drawn through it while its box's diagonal, times the
+// stand-in's echelle, covers fewer pixels than this; it goes back to full detail only
+// above a quarter more, so that nothing flickers while the camera moves.
+constexpr float Pixels_Detail = 128;
+
 class Visual {
  public:
   virtual ~Visual() = default;

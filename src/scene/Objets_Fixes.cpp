@@ -47,7 +47,9 @@ void Charge_Objets_Fixes() {
   for (const auto& t : table) {
     *t.Mesh = Charge_Objet_Montre(dossier + t.Fichier);
     if (t.Reduit) (*t.Mesh)->ScaleMesh(0.01f, 0.01f, 0.01f);
-    if (t.Mesh == &o.Mesh_Catenaire) Donne_Simplifie(*o.Mesh_Catenaire);
+    // Far away, masts, axles and couplers are drawn through stand-ins of fewer faces.
+    if (t.Mesh == &o.Mesh_Catenaire || t.Mesh == &o.Mesh_Roue || t.Mesh == &o.Mesh_Attele)
+      Donne_Simplifie(**t.Mesh);
   }
   // Without its grass texture the ground is drawn plain.
   try {

@@ -30,6 +30,8 @@ constexpr int32_t Cases_Max = 32768 - 4;
 constexpr float Pas_Niveau = 10;
 constexpr float Demi_Largeur_Bande = 16;
 constexpr int16_t Non_Fixe = 99;
+// The relief's stand-in serves while a cell covers fewer pixels than this.
+constexpr float Pixels_Case_Simple = 6;
 
 Hasard_Sol g_hasard;
 
@@ -155,18 +157,37 @@ std::vector<uint32_t> Couleurs_Cases() {
   return c;
 }
 
-void Ajoute_Cases() {
-  const int nx = Sol.NX, nz = Sol.NZ;
+// The relief's faces, each cell of the grid (pas 1), or for the stand-in seen from
+// afar, each square of pas x pas cells, between the heights of its corner nodes and
+// with the mean shade of its cells.
+void Ajoute_Cases(int pas) {
   const int32_t c = Sol.Taille_Case;
   const float x0 = Sol.X0, z0 = Sol.Z0;
   const auto couleurs = Couleurs_Cases();
-  auto couleur = [&](int i, int j) { return couleurs[size_t(j) * size_t(nx + 1) + size_t(i)]; };
-  auto plate = [](int i, int j) {
-    int16_t h = Hauteur(i, j);
-    return Hauteur(i + 1, j) == h && Hauteur(i, j + 1) == h && Hauteur(i + 1, j + 1) == h;
+  // Cells 0..nx, 0..nz of the drawn grid; its node a is the grid's node Noeud(a).
+  const int nx = (Sol.NX + pas) / pas - 1, nz = (Sol.NZ + pas) / pas - 1;
+  auto noeud_x = [&](int a) { return std::min(a * pas, Sol.NX + 1); };
+  auto noeud_z = [&](int b) { return std::min(b * pas, Sol.NZ + 1); };
+  auto hauteur = [&](int a, int b) { return Hauteur(noeud_x(a), noeud_z(b)); };
+  auto couleur = [&](int i, int j) {
+    if (pas == 1) return couleurs[size_t(j) * size_t(Sol.NX + 1) + size_t(i)];
+    uint32_t somme[3] = {}, n = 0;
+    for (int b = noeud_z(j); b < noeud_z(j + 1); ++b)
+      for (int a = noeud_x(i); a < noeud_x(i + 1); ++a, ++n) {
+        const uint32_t k = couleurs[size_t(b) * size_t(Sol.NX + 1) + size_t(a)];
+        for (int q = 0; q < 3; ++q) somme[q] += (k >> (16 - 8 * q)) & 255;
+      }
+    uint32_t k = 0xFF000000;
+    for (int q = 0; q < 3; ++q) k |= ((somme[q] + n / 2) / n) << (16 - 8 * q);
+    return k;
   };
-  auto X = [&](int i) { return x0 + float(c * i); };
-  auto Z = [&](int j) { return z0 + float(c * j); };
+  auto plate = [&](int i, int j) {
+    int16_t h = hauteur(i, j);
+    return hauteur(i + 1, j) == h && hauteur(i, j + 1) == h && hauteur(i + 1, j + 1) == h;
+  };
+  auto X = [&](int i) { return x0 + float(c * noeud_x(i)); };
+  auto Z = [&](int j) { return z0 + float(c * noeud_z(j)); };
+  auto hauteur_noeud = [&](int a, int b) { return Hauteur_Noeud(noeud_x(a), noeud_z(b)); };
   // Each cell's face, or one face for a rectangle of flat cells of one level and
   // colour, or for a strip of cells of one colour sloping the same way along one axis:
   // the picture is the same, the texture being laid by position.
@@ -177,8 +198,8 @@ void Ajoute_Cases() {
     for (int a = i; a < in; ++a)
       for (int b = j; b < jn; ++b) deja(a, b) = 1;
     Ajoute_Quadrangle(
-        Sommet_Sol(X(i), Z(jn), Hauteur_Noeud(i, jn)), Sommet_Sol(X(in), Z(jn), Hauteur_Noeud(in, jn)),
-        Sommet_Sol(X(in), Z(j), Hauteur_Noeud(in, j)), Sommet_Sol(X(i), Z(j), Hauteur_Noeud(i, j)), -1, k);
+        Sommet_Sol(X(i), Z(jn), hauteur_noeud(i, jn)), Sommet_Sol(X(in), Z(jn), hauteur_noeud(in, jn)),
+        Sommet_Sol(X(in), Z(j), hauteur_noeud(in, j)), Sommet_Sol(X(i), Z(j), hauteur_noeud(i, j)), -1, k);
   };
   for (int i = 0; i <= nx; ++i) {
     for (int j = 0; j <= nz; ++j) {
@@ -188,22 +209,22 @@ void Ajoute_Cases() {
       if (!Sol.Fusion_Cases) {
         rectangle(i, j, in, jn, k);
       } else if (!plate(i, j)) {
-        const int16_t h00 = Hauteur(i, j), h10 = Hauteur(i + 1, j), h01 = Hauteur(i, j + 1),
-                      h11 = Hauteur(i + 1, j + 1);
+        const int16_t h00 = hauteur(i, j), h10 = hauteur(i + 1, j), h01 = hauteur(i, j + 1),
+                      h11 = hauteur(i + 1, j + 1);
         if (h00 == h01 && h10 == h11) {
-          while (jn <= nz && !deja(i, jn) && couleur(i, jn) == k && Hauteur(i, jn + 1) == h00 &&
-                 Hauteur(i + 1, jn + 1) == h10)
+          while (jn <= nz && !deja(i, jn) && couleur(i, jn) == k && hauteur(i, jn + 1) == h00 &&
+                 hauteur(i + 1, jn + 1) == h10)
             ++jn;
         } else if (h00 == h10 && h01 == h11) {
-          while (in <= nx && !deja(in, j) && couleur(in, j) == k && Hauteur(in + 1, j) == h00 &&
-                 Hauteur(in + 1, j + 1) == h01)
+          while (in <= nx && !deja(in, j) && couleur(in, j) == k && hauteur(in + 1, j) == h00 &&
+                 hauteur(in + 1, j + 1) == h01)
             ++in;
         }
         rectangle(i, j, in, jn, k);
       } else {
-        const int16_t niveau = Hauteur(i, j);
+        const int16_t niveau = hauteur(i, j);
         auto pareille = [&](int a, int b) {
-          return !deja(a, b) && couleur(a, b) == k && Hauteur(a, b) == niveau && plate(a, b);
+          return !deja(a, b) && couleur(a, b) == k && hauteur(a, b) == niveau && plate(a, b);
         };
         while (jn <= nz && pareille(i, jn)) ++jn;
         for (; in <= nx; ++in) {
@@ -217,6 +238,22 @@ void Ajoute_Cases() {
   }
 }
 
+// Seen from afar, the relief is drawn through a stand-in of squares of two cells a
+// side (of their cells' mean shade, a quarter of the faces or fewer) while a cell at
+// the ground's nearest point covers fewer than Pixels_Case_Simple pixels; the grass
+// and the skirt are laid as on the ground itself.
+void Donne_Relief_Simple(float x1, float z1, int16_t nx, int16_t nz) {
+  auto simple = DirectX_Partage().dxD3Drm->CreateMeshBuilder();
+  Initialise_MeshBuilder();
+  Ajoute_Cases(2);
+  Ajoute_Jupe(x1, z1);
+  Construit_MeshBuilder(*simple, Table_Textures{});
+  const Boite boite = Sol.Mesh_Sol->GetBox();
+  DirectX_Partage().Wrap_Texture(*simple, Objets_Fixes.Texture_Verdure, Wrap_Box, nx, nz, &boite);
+  const float cote = Vers_Scene(float(Sol.Taille_Case));
+  Sol.Mesh_Sol->SetSimple(simple, cote * Pixels_Detail / Pixels_Case_Simple / Diagonale(boite));
+}
+
 void Ajoute_Relief() {
   Prepare_Grille();
   const float x0 = Sol.X0, z0 = Sol.Z0;
@@ -226,7 +263,7 @@ void Ajoute_Relief() {
     if (Reseau.Reseau_Decors[i].Modele != 0) Marque_Decor(int16_t(i), x0, z0);
   Marque_Mats(x0, z0);
   Calcule_Hauteurs();
-  Ajoute_Cases();
+  Ajoute_Cases(1);
 }
 
 }  // namespace
@@ -266,6 +303,7 @@ void Cree_Sol() {
     const auto nx = int16_t((int32_t(r.Reseau_Xmax) - r.Reseau_Xmin + 2 * Marge) / 256);
     const auto nz = int16_t((int32_t(r.Reseau_Zmax) - r.Reseau_Zmin + 2 * Marge) / 256);
     DirectX_Partage().Wrap_Texture(*Sol.Mesh_Sol, Objets_Fixes.Texture_Verdure, Wrap_Box, nx, nz);
+    if (relief) Donne_Relief_Simple(x1, z1, nx, nz);
   }
 }
 

@@ -335,6 +335,57 @@ TEST_F(Sol_Reseau, LesCasesFusionneesCouvrentLeMemeSol) {
   for (const auto& [cle, aire] : chaque_case) EXPECT_NEAR(fusion.at(cle), aire, 1e-6 + aire * 1e-5);
 }
 
+// Seen from afar the relief goes through a stand-in of squares of two cells a side:
+// their corners are nodes of the relief, their shade their cells' mean shade, the
+// ground's extent and skirt the same; it serves while a cell covers fewer than six
+// pixels. The flat forms have none.
+TEST_F(Sol_Reseau, LeReliefVuDeLoinPasseParDesCarresDeDeuxCases) {
+  Pose(S1000, 0, 0);
+  Pose(C360, 1000, 0);
+  Pose_Decor(MAISON, 500, 700);
+  Cree_Scene();
+  EXPECT_FALSE(Sol.Mesh_Sol->GetSimple());
+  Sol.Fusion_Cases = false;
+  Change_Mode_Scene(1);
+  const auto& simple = Sol.Mesh_Sol->GetSimple();
+  ASSERT_TRUE(simple);
+  const Geometrie& g = Sol_Geometrie();
+  const Geometrie& gs = simple->Geometry();
+  const int cx = (Sol.NX + 2) / 2, cz = (Sol.NZ + 2) / 2;
+  ASSERT_EQ(gs.faces.size(), size_t(cx * cz + 4));
+  std::set<std::array<float, 3>> noeuds;
+  for (const auto& v : g.sommets) noeuds.insert({v.p.x, v.p.y, v.p.z});
+  for (int i = 0; i < cx; ++i)
+    for (int j = 0; j < cz; ++j) {
+      const auto& f = gs.faces[size_t(i * cz + j)];
+      for (int32_t k : f.indices) {
+        const Vecteur p = gs.sommets[size_t(k)].p;
+        EXPECT_TRUE(noeuds.count({p.x, p.y, p.z})) << i << "," << j;
+      }
+      uint32_t somme[3] = {}, n = 0;
+      for (int a = 2 * i; a < std::min(2 * i + 2, Sol.NX + 1); ++a)
+        for (int b = 2 * j; b < std::min(2 * j + 2, Sol.NZ + 1); ++b, ++n)
+          for (int q = 0; q < 3; ++q)
+            somme[q] += (g.faces[size_t(a * (Sol.NZ + 1) + b)].couleur >> (8 * q)) & 255;
+      for (int q = 0; q < 3; ++q)
+        EXPECT_EQ((f.couleur >> (8 * q)) & 255, (somme[q] + n / 2) / n) << i << "," << j;
+    }
+  const Boite b = Sol.Mesh_Sol->GetBox(), bs = simple->GetBox();
+  EXPECT_EQ(bs.min.x, b.min.x);
+  EXPECT_EQ(bs.max.x, b.max.x);
+  EXPECT_EQ(bs.min.y, b.min.y);
+  EXPECT_EQ(bs.max.y, b.max.y);
+  EXPECT_EQ(bs.max.z, b.max.z);  // the skirt's foot
+  EXPECT_NEAR(Sol.Mesh_Sol->GetEchelleSimple() * Diagonale(b) / Pixels_Detail * 6, Sol.Taille_Case / 100.0f,
+              1e-5);
+  App.Elevation_Active = FAUX;
+  Change_Mode_Scene(0);
+  Change_Mode_Scene(1);
+  EXPECT_FALSE(Sol.Mesh_Sol->GetSimple());
+  App.Elevation_Active = VRAI;
+  Sol.Fusion_Cases = true;
+}
+
 // A layout too large for one cell per 25 units gets wider cells and stays within the face
 // limit, its coordinates beyond 16 bits included.
 TEST_F(Sol_Reseau, UnTresGrandReseauAUneGrillePlusLarge) {

@@ -74,6 +74,9 @@ struct Mesh_GL {
   // The box of every vertex, in the visual's axes (for culling); empty: nothing drawn.
   Boite boite;
   bool vide = true;
+  // Drawn through the visual's stand-in the last time it was drawn alone or repeated
+  // (Pixels_Detail).
+  bool reduit = false;
   // Face outlines for the wireframe, made on first need.
   GLuint vao_lignes = 0, vbo_lignes = 0;
   GLsizei nb_lignes = 0;

@@ -32,15 +32,8 @@ struct Mesure_Ecran {
   // (Visual::GetEchelleSimple) is drawn through it (deja: it was in the last picture).
   bool Reduit(const Boite& b, float echelle, bool deja) const;
 };
-// A visual with a stand-in is drawn through it while its box's diagonal, times the
-// stand-in's echelle, covers fewer pixels than this; the visuals of merged cells go
-// back to full detail only above a quarter more, so that nothing flickers while the
-// camera moves.
-constexpr float Pixels_Detail = 128;
-
 // The box carried to world axes by monde (the box of its eight corners).
 Boite Boite_Monde(const Boite& b, const Matrice& monde);
-inline float Diagonale(const Boite& b) { return Longueur(b.max - b.min); }
 
 // A place's 11 texels (transform to clip space, to world axes, of the normals, each
 // column by column) as the single program's uniforms take them for a visual drawn

@@ -299,18 +299,18 @@ class Rendu_GL_Device : public Rendu_Device {
     return lots;
   }
 
-  // The moving visuals the camera can see, by mesh (not those drawn through a
-  // stand-in).
+  // The moving visuals the camera can see, by mesh drawn (the visual's, or its
+  // stand-in's while it covers few pixels).
   static void Prepare_Repetes(Moteur_GL& m, const std::vector<Element_Scene>& elements,
                               const Matrice& vue_proj, const Mesure_Ecran* reduit, Repetes& repetes) {
     for (const auto& e : elements) {
       if (e.frame->IsStill()) continue;
       const Matrice vers_clip = e.monde * vue_proj;
       for (const auto& vis : e.frame->GetVisuals()) {
-        if (reduit && vis->GetSimple()) continue;
         Mesh_GL& mg = m.Mesh_De(vis);
         if (mg.vide || !mg.vao || (elimine_hors_vue && Hors_Vue(mg.boite, vers_clip))) continue;
-        repetes.Ajoute(vis->Id(), &mg, e.monde);
+        const Vu vu = Mesh_Vu(m, mg, *vis, e.monde, reduit);
+        if (vu.mesh->vao) repetes.Ajoute(vu.visuel, vu.mesh, e.monde);
       }
     }
     repetes.Prepare(m, vue_proj);
@@ -355,16 +355,17 @@ class Rendu_GL_Device : public Rendu_Device {
         ++m.stats.Visuels_Caches;
         continue;
       }
-      if (repetes && repetes->Repete(vis->Id()) && !(reduit && vis->GetSimple())) {
-        dessine_repete(vis->Id());
-        Reserve_Faces_Melangees(mg, e.monde, vue, melangees);
+      const Vu vu = Mesh_Vu(m, mg, *vis, e.monde, reduit);
+      Mesh_GL& dessin = *vu.mesh;
+      if (repetes && repetes->Repete(vu.visuel)) {
+        dessine_repete(vu.visuel);
+        Reserve_Faces_Melangees(dessin, e.monde, vue, melangees);
         continue;
       }
       if (!matrices) {
         m.Regle_Matrices(e.monde, vue_proj);
         matrices = true;
       }
-      Mesh_GL& dessin = reduit && vis->GetSimple() ? Mesh_Vu(m, mg, *vis, e.monde, *reduit) : mg;
       if (fil) {
         m.Lignes(mg, *vis);
         if (!mg.nb_lignes) continue;
@@ -400,14 +401,20 @@ class Rendu_GL_Device : public Rendu_Device {
     ++m.stats.Appels_Dessin;
   }
 
-  // The mesh to draw for a visual that has a stand-in: the stand-in's while the
-  // visual covers few pixels.
-  static Mesh_GL& Mesh_Vu(Moteur_GL& m, Mesh_GL& mg, const Visual& vis, const Matrice& monde,
-                          const Mesure_Ecran& mesure) {
-    const Boite b = Boite_Monde(mg.boite, monde);
-    if (!mesure.Reduit(b, vis.GetEchelleSimple(), false)) return mg;
-    Mesh_GL& simple = m.Mesh_De(vis.GetSimple());
-    return simple.vide ? mg : simple;
+  // The mesh to draw for a visual (mg its own) and the visual it belongs to: its
+  // stand-in's while the visual covers few pixels (reduit: the level of detail on).
+  struct Vu {
+    Mesh_GL* mesh;
+    uint64_t visuel;
+  };
+  static Vu Mesh_Vu(Moteur_GL& m, Mesh_GL& mg, const Visual& vis, const Matrice& monde,
+                    const Mesure_Ecran* reduit) {
+    const auto& s = vis.GetSimple();
+    if (!reduit || !s) return {&mg, vis.Id()};
+    mg.reduit = reduit->Reduit(Boite_Monde(mg.boite, monde), vis.GetEchelleSimple(), mg.reduit);
+    if (!mg.reduit) return {&mg, vis.Id()};
+    Mesh_GL& simple = m.Mesh_De(s);
+    return simple.vide ? Vu{&mg, vis.Id()} : Vu{&simple, s->Id()};
   }
 
   // A mesh's blended triangles go to the picture's list, in world axes, with their depth.
