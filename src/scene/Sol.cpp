@@ -30,6 +30,8 @@ constexpr int32_t Cases_Max = 32768 - 4;
 constexpr float Pas_Niveau = 10;
 constexpr float Demi_Largeur_Bande = 16;
 constexpr int16_t Non_Fixe = 99;
+// The relief's faces are listed by squares of this many cells a side.
+constexpr int Cases_Carre = 16;
 // The relief's stand-in serves while a cell covers fewer pixels than this.
 constexpr float Pixels_Case_Simple = 6;
 
@@ -194,12 +196,15 @@ void Ajoute_Cases(int pas) {
   std::vector<uint8_t> fait(size_t(nx + 1) * size_t(nz + 1));
   auto deja = [&](int i, int j) -> uint8_t& { return fait[size_t(j) * size_t(nx + 1) + size_t(i)]; };
   // The face of the cells [i, in) x [j, jn), which lie in one plane, with colour k.
+  struct Face_Sol {
+    int i, j, in, jn;
+    uint32_t k;
+  };
+  std::vector<Face_Sol> faces;
   auto rectangle = [&](int i, int j, int in, int jn, uint32_t k) {
     for (int a = i; a < in; ++a)
       for (int b = j; b < jn; ++b) deja(a, b) = 1;
-    Ajoute_Quadrangle(
-        Sommet_Sol(X(i), Z(jn), hauteur_noeud(i, jn)), Sommet_Sol(X(in), Z(jn), hauteur_noeud(in, jn)),
-        Sommet_Sol(X(in), Z(j), hauteur_noeud(in, j)), Sommet_Sol(X(i), Z(j), hauteur_noeud(i, j)), -1, k);
+    faces.push_back({i, j, in, jn, k});
   };
   for (int i = 0; i <= nx; ++i) {
     for (int j = 0; j <= nz; ++j) {
@@ -236,6 +241,17 @@ void Ajoute_Cases(int pas) {
       }
     }
   }
+  // The faces go by squares of Cases_Carre cells a side, so that the runs a renderer
+  // cuts a large mesh into for skipping what the camera cannot see are compact; they
+  // do not overlap, so their order changes no pixel.
+  std::stable_sort(faces.begin(), faces.end(), [](const Face_Sol& a, const Face_Sol& b) {
+    return std::pair(a.i / Cases_Carre, a.j / Cases_Carre) < std::pair(b.i / Cases_Carre, b.j / Cases_Carre);
+  });
+  for (const Face_Sol& f : faces)
+    Ajoute_Quadrangle(Sommet_Sol(X(f.i), Z(f.jn), hauteur_noeud(f.i, f.jn)),
+                      Sommet_Sol(X(f.in), Z(f.jn), hauteur_noeud(f.in, f.jn)),
+                      Sommet_Sol(X(f.in), Z(f.j), hauteur_noeud(f.in, f.j)),
+                      Sommet_Sol(X(f.i), Z(f.j), hauteur_noeud(f.i, f.j)), -1, f.k);
 }
 
 // Seen from afar, the relief is drawn through a stand-in of squares of two cells a

@@ -25,6 +25,15 @@ const Geometrie& Sol_Geometrie() { return Sol.Mesh_Sol->Geometry(); }
 // The levels of every node after a relief build.
 std::vector<int16_t> Niveaux() { return Sol.Hauteurs; }
 
+// The cell where a face of the relief starts (its lowest corner).
+std::pair<int, int> Coin_Face(const Geometrie& geo, const Donnees_Face& f) {
+  float x = 1e9f, z = 1e9f;
+  for (int32_t k : f.indices)
+    x = std::min(x, geo.sommets[size_t(k)].p.x), z = std::min(z, geo.sommets[size_t(k)].p.y);
+  return {int(std::lround((x * 100 - Sol.X0) / float(Sol.Taille_Case))),
+          int(std::lround((z * 100 - Sol.Z0) / float(Sol.Taille_Case)))};
+}
+
 using Cellule = std::pair<int, int>;
 std::set<Cellule> Marquees() {
   std::set<Cellule> s;
@@ -335,6 +344,25 @@ TEST_F(Sol_Reseau, LesCasesFusionneesCouvrentLeMemeSol) {
   for (const auto& [cle, aire] : chaque_case) EXPECT_NEAR(fusion.at(cle), aire, 1e-6 + aire * 1e-5);
 }
 
+// The relief's faces are listed by squares of 16 cells a side (the skirt's four
+// last), so that a renderer's runs of them are compact.
+TEST_F(Sol_Reseau, LesFacesDuReliefVontParCarresDeSeizeCases) {
+  Pose(S1000, 0, 0);
+  Pose(C360, 1000, 0);
+  Pose_Decor(MAISON, 500, 700);
+  Cree_Scene();
+  Change_Mode_Scene(1);
+  const Geometrie& g = Sol_Geometrie();
+  ASSERT_GT(Sol.NX, 32);
+  std::pair<int, int> avant{0, 0};
+  for (size_t n = 0; n + 4 < g.faces.size(); ++n) {
+    const auto [i, j] = Coin_Face(g, g.faces[n]);
+    const std::pair carre{i / 16, j / 16};
+    EXPECT_LE(avant, carre) << n;
+    avant = carre;
+  }
+}
+
 // Seen from afar the relief goes through a stand-in of squares of two cells a side:
 // their corners are nodes of the relief, their shade their cells' mean shade, the
 // ground's extent and skirt the same; it serves while a cell covers fewer than six
@@ -353,23 +381,26 @@ TEST_F(Sol_Reseau, LeReliefVuDeLoinPasseParDesCarresDeDeuxCases) {
   const Geometrie& gs = simple->Geometry();
   const int cx = (Sol.NX + 2) / 2, cz = (Sol.NZ + 2) / 2;
   ASSERT_EQ(gs.faces.size(), size_t(cx * cz + 4));
+  std::map<std::pair<int, int>, uint32_t> teintes;
+  for (size_t n = 0; n + 4 < g.faces.size(); ++n) teintes[Coin_Face(g, g.faces[n])] = g.faces[n].couleur;
+  ASSERT_EQ(teintes.size(), size_t((Sol.NX + 1) * (Sol.NZ + 1)));
   std::set<std::array<float, 3>> noeuds;
   for (const auto& v : g.sommets) noeuds.insert({v.p.x, v.p.y, v.p.z});
-  for (int i = 0; i < cx; ++i)
-    for (int j = 0; j < cz; ++j) {
-      const auto& f = gs.faces[size_t(i * cz + j)];
-      for (int32_t k : f.indices) {
-        const Vecteur p = gs.sommets[size_t(k)].p;
-        EXPECT_TRUE(noeuds.count({p.x, p.y, p.z})) << i << "," << j;
-      }
-      uint32_t somme[3] = {}, n = 0;
-      for (int a = 2 * i; a < std::min(2 * i + 2, Sol.NX + 1); ++a)
-        for (int b = 2 * j; b < std::min(2 * j + 2, Sol.NZ + 1); ++b, ++n)
-          for (int q = 0; q < 3; ++q)
-            somme[q] += (g.faces[size_t(a * (Sol.NZ + 1) + b)].couleur >> (8 * q)) & 255;
-      for (int q = 0; q < 3; ++q)
-        EXPECT_EQ((f.couleur >> (8 * q)) & 255, (somme[q] + n / 2) / n) << i << "," << j;
+  for (size_t n = 0; n + 4 < gs.faces.size(); ++n) {
+    const auto& f = gs.faces[n];
+    const auto [i, j] = Coin_Face(gs, f);
+    ASSERT_TRUE(i % 2 == 0 && j % 2 == 0) << i << "," << j;
+    for (int32_t k : f.indices) {
+      const Vecteur p = gs.sommets[size_t(k)].p;
+      EXPECT_TRUE(noeuds.count({p.x, p.y, p.z})) << i << "," << j;
     }
+    uint32_t somme[3] = {}, nb = 0;
+    for (int a = i; a < std::min(i + 2, Sol.NX + 1); ++a)
+      for (int b = j; b < std::min(j + 2, Sol.NZ + 1); ++b, ++nb)
+        for (int q = 0; q < 3; ++q) somme[q] += (teintes.at({a, b}) >> (8 * q)) & 255;
+    for (int q = 0; q < 3; ++q)
+      EXPECT_EQ((f.couleur >> (8 * q)) & 255, (somme[q] + nb / 2) / nb) << i << "," << j;
+  }
   const Boite b = Sol.Mesh_Sol->GetBox(), bs = simple->GetBox();
   EXPECT_EQ(bs.min.x, b.min.x);
   EXPECT_EQ(bs.max.x, b.max.x);
