@@ -9,8 +9,8 @@
 //  - Lue/NAME: the same picture of camera 0 read back to the processor (what an export
 //    or vorbel-cli image pays on top);
 //  - Brut/NAME/camN: the opaque triangles the camera can see drawn raw, in world axes,
-//    from one buffer in one call with the same shaders; Image / Brut is the scene
-//    layer's cost;
+//    from one buffer in one call with the same shaders and the texture most of them
+//    have; Image / Brut is the scene layer's cost;
 //  - the same for generated layouts of 2,000 and 10,000 pieces (Serpentin2000,
 //    Serpentin10000: rows of straights joined by half circles, about as wide as deep,
 //    with Ovale's train);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "engine/gl/Cache_GL.h"
@@ -189,8 +190,9 @@ class Rendu_GL_Device : public Rendu_Device {
   void Present() override { Montre(); }
 
   // One picture of triangles already in world axes (n vertices of vao), drawn in one
-  // call without texture, cleared and read back as Render and Update do.
-  void Dessine_Brut(const Viewport& v, const Frame& scene, GLuint vao, GLsizei n, const Device& d) {
+  // call with one texture (or none), cleared and read back as Render and Update do.
+  void Dessine_Brut(const Viewport& v, const Frame& scene, GLuint vao, GLsizei n,
+                    const std::shared_ptr<Texture>& texture, const Device& d) {
     Clear(v, scene, 7);
     Moteur_GL& m = Pret();
     Zone_Viewport(v);
@@ -200,7 +202,7 @@ class Rendu_GL_Device : public Rendu_Device {
     m.variante = Forme_Programmes(scene, lumieres);
     Regle_Scene(m, scene, lumieres, vue);
     m.Regle_Matrices(Matrice{}, vue * Projection_GL(v));
-    m.Regle_Texture(nullptr);
+    m.Regle_Texture(texture);
     m.f->glBindVertexArray(vao);
     m.f->glDrawArrays(GL_TRIANGLES, 0, n);
     m.f->glBindVertexArray(0);
@@ -615,6 +617,7 @@ Rendu_Brut::Rendu_Brut(ClassDirectX& dx) : dx_(dx) {
   if (!m || !dx.dxScene) return;
   m->Courant();
   std::vector<Sommet_GL> tout;
+  std::map<std::shared_ptr<Texture>, size_t> textures;  // triangles per texture
   const Matrice vue_proj = dx.dxViewport ? dx.dxViewport->Vue() * Projection_GL(*dx.dxViewport) : Matrice{};
   for (const auto& e : Elements_Scene(*dx.dxScene))
     for (const auto& vis : e.frame->GetVisuals()) {
@@ -631,10 +634,13 @@ Rendu_Brut::Rendu_Brut(ClassDirectX& dx) : dx_(dx) {
           tout.push_back(sommet(0));
           tout.push_back(sommet(k));
           tout.push_back(sommet(k + 1));
+          if (fa.texture) ++textures[fa.texture];
         }
       }
     }
   triangles_ = int(tout.size() / 3);
+  for (const auto& [t, n] : textures)
+    if (!texture_ || n > textures[texture_]) texture_ = t;
   if (tout.empty()) return;
   m->f->glGenVertexArrays(1, &vao_);
   m->f->glGenBuffers(1, &vbo_);
@@ -654,7 +660,7 @@ Rendu_Brut::~Rendu_Brut() {
 void Rendu_Brut::Dessine() {
   auto* d = dx_.dxDevice ? dynamic_cast<Rendu_GL_Device*>(dx_.dxDevice->Rendu()) : nullptr;
   if (!d || !vao_ || !dx_.dxViewport) return;
-  d->Dessine_Brut(*dx_.dxViewport, *dx_.dxScene, vao_, GLsizei(triangles_ * 3), *dx_.dxDevice);
+  d->Dessine_Brut(*dx_.dxViewport, *dx_.dxScene, vao_, GLsizei(triangles_ * 3), texture_, *dx_.dxDevice);
 }
 
 bool Textures_Partagees_GL() {

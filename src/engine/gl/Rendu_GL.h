@@ -62,9 +62,10 @@ Statistiques_Rendu Statistiques_Dernier_Rendu();
 
 // For the benchmarks: the opaque triangles of a context's scene as it stands (of the
 // visuals its camera can see), turned into world axes and gathered in one buffer,
-// drawn by one call with the renderer's shaders and lights (no texture), cleared and
-// finished like a picture of the context. Its time beside the context's own picture
-// tells what the scene layer costs.
+// drawn by one call with the renderer's shaders and lights, all with the texture most
+// of the textured ones have (so that the pixels cost what they cost in a picture),
+// cleared and finished like a picture of the context. Its time beside the context's
+// own picture tells what the scene layer costs.
 class Rendu_Brut {
  public:
   explicit Rendu_Brut(ClassDirectX& dx);
@@ -78,4 +79,5 @@ class Rendu_Brut {
   ClassDirectX& dx_;
   unsigned vao_ = 0, vbo_ = 0;
   int triangles_ = 0;
+  std::shared_ptr<Texture> texture_;
 };
