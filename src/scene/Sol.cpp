@@ -165,24 +165,31 @@ std::vector<uint32_t> Couleurs_Cases() {
 void Ajoute_Cases(int pas) {
   const int32_t c = Sol.Taille_Case;
   const float x0 = Sol.X0, z0 = Sol.Z0;
-  const auto couleurs = Couleurs_Cases();
-  // Cells 0..nx, 0..nz of the drawn grid; its node a is the grid's node Noeud(a).
+  // Cells 0..nx, 0..nz of the drawn grid; its node (a, b) is the grid's node
+  // (noeud_x(a), noeud_z(b)).
   const int nx = (Sol.NX + pas) / pas - 1, nz = (Sol.NZ + pas) / pas - 1;
   auto noeud_x = [&](int a) { return std::min(a * pas, Sol.NX + 1); };
   auto noeud_z = [&](int b) { return std::min(b * pas, Sol.NZ + 1); };
   auto hauteur = [&](int a, int b) { return Hauteur(noeud_x(a), noeud_z(b)); };
-  auto couleur = [&](int i, int j) {
-    if (pas == 1) return couleurs[size_t(j) * size_t(Sol.NX + 1) + size_t(i)];
-    uint32_t somme[3] = {}, n = 0;
-    for (int b = noeud_z(j); b < noeud_z(j + 1); ++b)
-      for (int a = noeud_x(i); a < noeud_x(i + 1); ++a, ++n) {
-        const uint32_t k = couleurs[size_t(b) * size_t(Sol.NX + 1) + size_t(a)];
-        for (int q = 0; q < 3; ++q) somme[q] += (k >> (16 - 8 * q)) & 255;
+  // The shade of each drawn cell: the mean of the grid's cells it covers.
+  std::vector<uint32_t> couleurs = Couleurs_Cases();
+  if (pas > 1) {
+    std::vector<uint32_t> moyennes(size_t(nx + 1) * size_t(nz + 1));
+    for (int j = 0; j <= nz; ++j)
+      for (int i = 0; i <= nx; ++i) {
+        uint32_t somme[3] = {}, n = 0;
+        for (int b = noeud_z(j); b < noeud_z(j + 1); ++b)
+          for (int a = noeud_x(i); a < noeud_x(i + 1); ++a, ++n) {
+            const uint32_t k = couleurs[size_t(b) * size_t(Sol.NX + 1) + size_t(a)];
+            for (int q = 0; q < 3; ++q) somme[q] += (k >> (16 - 8 * q)) & 255;
+          }
+        uint32_t& k = moyennes[size_t(j) * size_t(nx + 1) + size_t(i)];
+        k = 0xFF000000;
+        for (int q = 0; q < 3; ++q) k |= ((somme[q] + n / 2) / n) << (16 - 8 * q);
       }
-    uint32_t k = 0xFF000000;
-    for (int q = 0; q < 3; ++q) k |= ((somme[q] + n / 2) / n) << (16 - 8 * q);
-    return k;
-  };
+    couleurs = std::move(moyennes);
+  }
+  auto couleur = [&](int i, int j) { return couleurs[size_t(j) * size_t(nx + 1) + size_t(i)]; };
   auto plate = [&](int i, int j) {
     int16_t h = hauteur(i, j);
     return hauteur(i + 1, j) == h && hauteur(i, j + 1) == h && hauteur(i + 1, j + 1) == h;
