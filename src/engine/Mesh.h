@@ -25,6 +25,10 @@ struct Donnees_Face {
 struct Geometrie {
   std::vector<Sommet> sommets;
   std::vector<Donnees_Face> faces;
+  // Parts a renderer may skip or draw through the stand-in each on its own: the first
+  // face of each part, in rising order (empty: one part). A stand-in with as many
+  // parts has the same parts in the same order, each on the same ground.
+  std::vector<int32_t> parties;
   bool perspective = false;
   void Ajoute(const Geometrie& g, const Matrice& m);  // appends g's faces carried by m
   Boite Box() const;                                  // all zero when empty
@@ -55,7 +59,8 @@ class Visual {
   // visual's place while it covers so few pixels on screen that its details would be
   // lost (none by default). A stand-in that keeps less of the visual's shape is
   // given a larger echelle: it serves only while the visual is that many times
-  // smaller on screen.
+  // smaller on screen. When the visual and its stand-in have the same parts, each part
+  // is measured (by its own box) and drawn through the stand-in's part on its own.
   void SetSimple(std::shared_ptr<Visual> simple, float echelle = 1) {
     simple_ = std::move(simple);
     echelle_simple_ = echelle;

@@ -27,6 +27,8 @@ class MeshBuilder : public Visual {
   void SetColor(uint32_t couleur);              // on every face
   void SetTextureCoordinates(int32_t sommet, float u, float v);
   void SetPerspective(bool actif) { Modifie().perspective = actif; }
+  // The first face of each part (Geometrie::parties).
+  void SetParties(std::vector<int32_t> premieres) { Modifie().parties = std::move(premieres); }
   bool GetPerspective() const { return g_.perspective; }
   void Optimize();
   Face GetFace(int32_t i) { return Face(this, i); }

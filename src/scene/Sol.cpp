@@ -159,63 +159,52 @@ std::vector<uint32_t> Couleurs_Cases() {
   return c;
 }
 
-// The relief's faces, each cell of the grid (pas 1), or for the stand-in seen from
-// afar, each square of pas x pas cells, between the heights of its corner nodes and
-// with the mean shade of its cells.
-void Ajoute_Cases(int pas) {
-  const int32_t c = Sol.Taille_Case;
-  const float x0 = Sol.X0, z0 = Sol.Z0;
-  // Cells 0..nx, 0..nz of the drawn grid; its node (a, b) is the grid's node
-  // (noeud_x(a), noeud_z(b)).
+// A face of the relief: the cells [i, in) x [j, jn), which lie in one plane, with
+// colour k.
+struct Face_Sol {
+  int i, j, in, jn;
+  uint32_t k;
+};
+
+// The square of Cases_Carre cells a side that holds cell (i, j), as the pair that
+// orders the squares.
+std::pair<int, int> Carre(int i, int j) { return {i / Cases_Carre, j / Cases_Carre}; }
+
+// The faces of the relief's grid, or of its grid of blocks of pas x pas cells (block
+// (i, j) covers the cells from (pas i, pas j) up to the next block or the grid's end),
+// of colour couleurs (one per cell or block): each one, or one face for a rectangle of
+// flat ones of one level and colour, or for a strip of ones of one colour sloping the
+// same way along one axis (the picture is the same, the texture being laid by
+// position), never across the border of a square of Cases_Carre cells and leaving out
+// those marked in exclus (when given). The faces, in nodes of the grid, go square by
+// square, so that a renderer can skip the squares the camera cannot see and draw each
+// far square through the stand-in's; squares do not overlap, so their order changes no
+// pixel.
+std::vector<Face_Sol> Faces_Relief(int pas, const std::vector<uint32_t>& couleurs,
+                                   const std::vector<uint8_t>& exclus = {}, bool par_carres = true) {
   const int nx = (Sol.NX + pas) / pas - 1, nz = (Sol.NZ + pas) / pas - 1;
+  const int carre = par_carres ? Cases_Carre / pas : std::max(nx, nz) + 1;
   auto noeud_x = [&](int a) { return std::min(a * pas, Sol.NX + 1); };
   auto noeud_z = [&](int b) { return std::min(b * pas, Sol.NZ + 1); };
   auto hauteur = [&](int a, int b) { return Hauteur(noeud_x(a), noeud_z(b)); };
-  // The shade of each drawn cell: the mean of the grid's cells it covers.
-  std::vector<uint32_t> couleurs = Couleurs_Cases();
-  if (pas > 1) {
-    std::vector<uint32_t> moyennes(size_t(nx + 1) * size_t(nz + 1));
-    for (int j = 0; j <= nz; ++j)
-      for (int i = 0; i <= nx; ++i) {
-        uint32_t somme[3] = {}, n = 0;
-        for (int b = noeud_z(j); b < noeud_z(j + 1); ++b)
-          for (int a = noeud_x(i); a < noeud_x(i + 1); ++a, ++n) {
-            const uint32_t k = couleurs[size_t(b) * size_t(Sol.NX + 1) + size_t(a)];
-            for (int q = 0; q < 3; ++q) somme[q] += (k >> (16 - 8 * q)) & 255;
-          }
-        uint32_t& k = moyennes[size_t(j) * size_t(nx + 1) + size_t(i)];
-        k = 0xFF000000;
-        for (int q = 0; q < 3; ++q) k |= ((somme[q] + n / 2) / n) << (16 - 8 * q);
-      }
-    couleurs = std::move(moyennes);
-  }
   auto couleur = [&](int i, int j) { return couleurs[size_t(j) * size_t(nx + 1) + size_t(i)]; };
   auto plate = [&](int i, int j) {
     int16_t h = hauteur(i, j);
     return hauteur(i + 1, j) == h && hauteur(i, j + 1) == h && hauteur(i + 1, j + 1) == h;
   };
-  auto X = [&](int i) { return x0 + float(c * noeud_x(i)); };
-  auto Z = [&](int j) { return z0 + float(c * noeud_z(j)); };
-  auto hauteur_noeud = [&](int a, int b) { return Hauteur_Noeud(noeud_x(a), noeud_z(b)); };
-  // Each cell's face, or one face for a rectangle of flat cells of one level and
-  // colour, or for a strip of cells of one colour sloping the same way along one axis:
-  // the picture is the same, the texture being laid by position.
-  std::vector<uint8_t> fait(size_t(nx + 1) * size_t(nz + 1));
+  std::vector<uint8_t> fait = exclus.empty() ? std::vector<uint8_t>(size_t(nx + 1) * size_t(nz + 1)) : exclus;
   auto deja = [&](int i, int j) -> uint8_t& { return fait[size_t(j) * size_t(nx + 1) + size_t(i)]; };
-  // The face of the cells [i, in) x [j, jn), which lie in one plane, with colour k.
-  struct Face_Sol {
-    int i, j, in, jn;
-    uint32_t k;
-  };
   std::vector<Face_Sol> faces;
   auto rectangle = [&](int i, int j, int in, int jn, uint32_t k) {
     for (int a = i; a < in; ++a)
       for (int b = j; b < jn; ++b) deja(a, b) = 1;
-    faces.push_back({i, j, in, jn, k});
+    faces.push_back({noeud_x(i), noeud_z(j), noeud_x(in), noeud_z(jn), k});
   };
   for (int i = 0; i <= nx; ++i) {
+    const int fin_x = std::min((i / carre + 1) * carre, nx + 1);
     for (int j = 0; j <= nz; ++j) {
       if (deja(i, j)) continue;
+      const int fin_z = std::min((j / carre + 1) * carre, nz + 1);
       const uint32_t k = couleur(i, j);
       int in = i + 1, jn = j + 1;
       if (!Sol.Fusion_Cases) {
@@ -224,11 +213,11 @@ void Ajoute_Cases(int pas) {
         const int16_t h00 = hauteur(i, j), h10 = hauteur(i + 1, j), h01 = hauteur(i, j + 1),
                       h11 = hauteur(i + 1, j + 1);
         if (h00 == h01 && h10 == h11) {
-          while (jn <= nz && !deja(i, jn) && couleur(i, jn) == k && hauteur(i, jn + 1) == h00 &&
+          while (jn < fin_z && !deja(i, jn) && couleur(i, jn) == k && hauteur(i, jn + 1) == h00 &&
                  hauteur(i + 1, jn + 1) == h10)
             ++jn;
         } else if (h00 == h10 && h01 == h11) {
-          while (in <= nx && !deja(in, j) && couleur(in, j) == k && hauteur(in + 1, j) == h00 &&
+          while (in < fin_x && !deja(in, j) && couleur(in, j) == k && hauteur(in + 1, j) == h00 &&
                  hauteur(in + 1, j + 1) == h01)
             ++in;
         }
@@ -238,8 +227,8 @@ void Ajoute_Cases(int pas) {
         auto pareille = [&](int a, int b) {
           return !deja(a, b) && couleur(a, b) == k && hauteur(a, b) == niveau && plate(a, b);
         };
-        while (jn <= nz && pareille(i, jn)) ++jn;
-        for (; in <= nx; ++in) {
+        while (jn < fin_z && pareille(i, jn)) ++jn;
+        for (; in < fin_x; ++in) {
           bool ligne = true;
           for (int b = j; b < jn && ligne; ++b) ligne = pareille(in, b);
           if (!ligne) break;
@@ -248,36 +237,199 @@ void Ajoute_Cases(int pas) {
       }
     }
   }
-  // The faces go by squares of Cases_Carre cells a side, so that the runs a renderer
-  // cuts a large mesh into for skipping what the camera cannot see are compact; they
-  // do not overlap, so their order changes no pixel.
-  std::stable_sort(faces.begin(), faces.end(), [](const Face_Sol& a, const Face_Sol& b) {
-    return std::pair(a.i / Cases_Carre, a.j / Cases_Carre) < std::pair(b.i / Cases_Carre, b.j / Cases_Carre);
-  });
-  for (const Face_Sol& f : faces)
-    Ajoute_Quadrangle(Sommet_Sol(X(f.i), Z(f.jn), hauteur_noeud(f.i, f.jn)),
-                      Sommet_Sol(X(f.in), Z(f.jn), hauteur_noeud(f.in, f.jn)),
-                      Sommet_Sol(X(f.in), Z(f.j), hauteur_noeud(f.in, f.j)),
-                      Sommet_Sol(X(f.i), Z(f.j), hauteur_noeud(f.i, f.j)), -1, f.k);
+  std::stable_sort(faces.begin(), faces.end(),
+                   [](const Face_Sol& a, const Face_Sol& b) { return Carre(a.i, a.j) < Carre(b.i, b.j); });
+  return faces;
 }
 
-// Seen from afar, the relief is drawn through a stand-in of squares of two cells a
-// side (of their cells' mean shade, a quarter of the faces or fewer) while a cell at
-// the ground's nearest point covers fewer than Pixels_Case_Simple pixels; the grass
-// and the skirt are laid as on the ground itself.
+// The mean shade of each block of two cells a side (Faces_Relief's blocks).
+std::vector<uint32_t> Couleurs_Blocs(const std::vector<uint32_t>& couleurs) {
+  const int nx = (Sol.NX + 2) / 2 - 1, nz = (Sol.NZ + 2) / 2 - 1;
+  std::vector<uint32_t> moyennes(size_t(nx + 1) * size_t(nz + 1));
+  for (int j = 0; j <= nz; ++j)
+    for (int i = 0; i <= nx; ++i) {
+      uint32_t somme[3] = {}, n = 0;
+      for (int b = 2 * j; b < std::min(2 * j + 2, Sol.NZ + 1); ++b)
+        for (int a = 2 * i; a < std::min(2 * i + 2, Sol.NX + 1); ++a, ++n) {
+          const uint32_t k = couleurs[size_t(b) * size_t(Sol.NX + 1) + size_t(a)];
+          for (int q = 0; q < 3; ++q) somme[q] += (k >> (16 - 8 * q)) & 255;
+        }
+      uint32_t& k = moyennes[size_t(j) * size_t(nx + 1) + size_t(i)];
+      k = 0xFF000000;
+      for (int q = 0; q < 3; ++q) k |= ((somme[q] + n / 2) / n) << (16 - 8 * q);
+    }
+  return moyennes;
+}
+
+// Whether the block of two cells a side starting at cell a (of a grid of n cells)
+// touches the border of its square.
+bool Bloc_Au_Bord(int a, int n) {
+  return a % Cases_Carre == 0 || a + 2 >= std::min((a / Cases_Carre + 1) * Cases_Carre, n);
+}
+
+// A point of the relief at node (a, b) of the grid.
+Vecteur Noeud_Sol(int a, int b) {
+  const float c = float(Sol.Taille_Case);
+  return Sommet_Sol(Sol.X0 + c * float(a), Sol.Z0 + c * float(b), Hauteur_Noeud(a, b));
+}
+
+void Ajoute_Face_Sol(const Face_Sol& f) {
+  Ajoute_Quadrangle(Noeud_Sol(f.i, f.jn), Noeud_Sol(f.in, f.jn), Noeud_Sol(f.in, f.j), Noeud_Sol(f.i, f.j),
+                    -1, f.k);
+}
+
+// A face of a square's stand-in: the nodes around it in the faces' turning order
+// (a fan from the first), with its shade.
+struct Polygone_Sol {
+  std::vector<std::pair<int, int>> noeuds;
+  uint32_t k;
+};
+
+// The blocks along the border of the square whose cells are [i0, i1) x [j0, j1), in
+// its stand-in (the others go through Faces_Relief): each block also passes by the
+// nodes between its corners on the square's border, so that it meets the neighbouring
+// square's border node for node, in whichever form that square is drawn: no crack
+// opens between them. Such a block is a fan from a corner off those sides (or from
+// its middle node).
+std::vector<Polygone_Sol> Bord_Simple(int i0, int i1, int j0, int j1, const std::vector<uint32_t>& couleurs,
+                                      const std::vector<uint32_t>& blocs) {
+  auto couleur = [&](int i, int j) { return couleurs[size_t(j) * size_t(Sol.NX + 1) + size_t(i)]; };
+  const int nbx = (Sol.NX + 2) / 2;
+  std::vector<Polygone_Sol> faces;
+  for (int a = i0; a < i1; a += 2) {
+    const int a2 = std::min(a + 2, i1);
+    for (int b = j0; b < j1; b += 2) {
+      const int b2 = std::min(b + 2, j1);
+      if (a != i0 && a2 != i1 && b != j0 && b2 != j1) continue;
+      const uint32_t k = blocs[size_t(b / 2) * size_t(nbx) + size_t(a / 2)];
+      // The sides that pass by a node between their corners: top, right, bottom, left.
+      const bool milieu[4] = {b2 == j1 && a2 - a == 2, a2 == i1 && b2 - b == 2, b == j0 && a2 - a == 2,
+                              a == i0 && b2 - b == 2};
+      // The ring from the top-left corner, turning as a cell's face: corners 0, 1, 2, 3
+      // (top-left, top-right, bottom-right, bottom-left), each followed by its side's
+      // middle node.
+      const std::pair<int, int> coins[4] = {{a, b2}, {a2, b2}, {a2, b}, {a, b}};
+      const std::pair<int, int> milieux[4] = {{a + 1, b2}, {a2, b + 1}, {a + 1, b}, {a, b + 1}};
+      std::vector<std::pair<int, int>> anneau;
+      std::vector<size_t> place_coin;
+      for (int c = 0; c < 4; ++c) {
+        place_coin.push_back(anneau.size());
+        anneau.push_back(coins[c]);
+        if (milieu[c]) anneau.push_back(milieux[c]);
+      }
+      if (anneau.size() == 4) {
+        faces.push_back({anneau, k});
+        continue;
+      }
+      // Corner c lies on sides c (after it) and c - 1 (before it).
+      int libre = -1;
+      for (int c = 0; c < 4 && libre < 0; ++c)
+        if (!milieu[c] && !milieu[(c + 3) % 4]) libre = c;
+      if (libre >= 0) {
+        std::rotate(anneau.begin(), anneau.begin() + long(place_coin[size_t(libre)]), anneau.end());
+        for (size_t t = 1; t + 1 < anneau.size(); ++t)
+          faces.push_back({{anneau[0], anneau[t], anneau[t + 1]}, k});
+      } else if (a2 - a == 2 && b2 - b == 2) {
+        const std::pair<int, int> centre{a + 1, b + 1};
+        for (size_t t = 0; t < anneau.size(); ++t)
+          faces.push_back({{centre, anneau[t], anneau[(t + 1) % anneau.size()]}, k});
+      } else {
+        for (int j = b; j < b2; ++j)
+          for (int i = a; i < a2; ++i)
+            faces.push_back({{{i, j + 1}, {i + 1, j + 1}, {i + 1, j}, {i, j}}, couleur(i, j)});
+      }
+    }
+  }
+  return faces;
+}
+
+// The relief's faces, square by square, each square one part of the mesh; for the
+// stand-in (simple), each square through blocks of two cells a side of their mean
+// shade (merged as the cells are, those along its border by Bord_Simple) where that
+// takes fewer triangles and faces than the square's own faces. The first face of each
+// part goes to parties.
+void Ajoute_Cases(bool simple, std::vector<int32_t>& parties) {
+  const std::vector<uint32_t> couleurs = Couleurs_Cases();
+  const std::vector<Face_Sol> faces = Faces_Relief(1, couleurs);
+  std::vector<uint32_t> blocs;
+  std::vector<Face_Sol> interieurs;  // the stand-in's blocks off the squares' borders
+  if (simple) {
+    blocs = Couleurs_Blocs(couleurs);
+    const int nbx = (Sol.NX + 2) / 2, nbz = (Sol.NZ + 2) / 2;
+    std::vector<uint8_t> bords(size_t(nbx) * size_t(nbz));
+    for (int j = 0; j < nbz; ++j)
+      for (int i = 0; i < nbx; ++i)
+        bords[size_t(j) * size_t(nbx) + size_t(i)] =
+            Bloc_Au_Bord(2 * i, Sol.NX + 1) || Bloc_Au_Bord(2 * j, Sol.NZ + 1);
+    interieurs = Faces_Relief(2, blocs, bords);
+  }
+  size_t s = 0;
+  for (size_t f = 0; f < faces.size();) {
+    const auto carre = Carre(faces[f].i, faces[f].j);
+    size_t fin = f;
+    while (fin < faces.size() && Carre(faces[fin].i, faces[fin].j) == carre) ++fin;
+    parties.push_back(Construit_MB.Derniere_Face + 1);
+    std::vector<Polygone_Sol> reduit;
+    while (s < interieurs.size() && Carre(interieurs[s].i, interieurs[s].j) < carre) ++s;
+    const size_t debut_s = s;
+    if (simple) {
+      const int i0 = carre.first * Cases_Carre, j0 = carre.second * Cases_Carre;
+      reduit = Bord_Simple(i0, std::min(i0 + Cases_Carre, Sol.NX + 1), j0,
+                           std::min(j0 + Cases_Carre, Sol.NZ + 1), couleurs, blocs);
+      while (s < interieurs.size() && Carre(interieurs[s].i, interieurs[s].j) == carre) ++s;
+      size_t triangles = 2 * (s - debut_s);
+      for (const auto& p : reduit) triangles += p.noeuds.size() - 2;
+      if (triangles >= 2 * (fin - f) || reduit.size() + (s - debut_s) > fin - f) reduit.clear(), s = debut_s;
+    }
+    if (reduit.empty() && s == debut_s) {
+      for (; f < fin; ++f) Ajoute_Face_Sol(faces[f]);
+      continue;
+    }
+    f = fin;
+    for (size_t k = debut_s; k < s; ++k) Ajoute_Face_Sol(interieurs[k]);
+    for (const auto& p : reduit) {
+      auto n = [&](size_t k) { return Noeud_Sol(p.noeuds[k].first, p.noeuds[k].second); };
+      if (p.noeuds.size() == 4)
+        Ajoute_Quadrangle(n(0), n(1), n(2), n(3), -1, p.k);
+      else
+        Ajoute_Triangle(n(0), n(1), n(2), -1, p.k);
+    }
+  }
+}
+
+// Seen from afar, each square of the relief is drawn through its stand-in (a third of
+// the faces or fewer) while a cell at its nearest point covers fewer than
+// Pixels_Case_Simple pixels; and while one at the ground's nearest point does, the
+// whole ground through the stand-in's own stand-in: the blocks merged across the
+// squares, with no part (no border to meet). The grass and the skirt are laid as on
+// the ground itself.
 void Donne_Relief_Simple(float x1, float z1, int16_t nx, int16_t nz) {
+  const Boite boite = Sol.Mesh_Sol->GetBox();
+  auto termine = [&](MeshBuilder& m) {
+    Ajoute_Jupe(x1, z1);
+    Construit_MeshBuilder(m, Table_Textures{});
+    DirectX_Partage().Wrap_Texture(m, Objets_Fixes.Texture_Verdure, Wrap_Box, nx, nz, &boite);
+  };
   auto simple = DirectX_Partage().dxD3Drm->CreateMeshBuilder();
   Initialise_MeshBuilder();
-  Ajoute_Cases(2);
-  Ajoute_Jupe(x1, z1);
-  Construit_MeshBuilder(*simple, Table_Textures{});
-  const Boite boite = Sol.Mesh_Sol->GetBox();
-  DirectX_Partage().Wrap_Texture(*simple, Objets_Fixes.Texture_Verdure, Wrap_Box, nx, nz, &boite);
+  std::vector<int32_t> parties;
+  Ajoute_Cases(true, parties);
+  parties.push_back(Construit_MB.Derniere_Face + 1);
+  termine(*simple);
+  simple->SetParties(std::move(parties));
+  auto entier = DirectX_Partage().dxD3Drm->CreateMeshBuilder();
+  Initialise_MeshBuilder();
+  for (const Face_Sol& f : Faces_Relief(2, Couleurs_Blocs(Couleurs_Cases()), {}, false)) Ajoute_Face_Sol(f);
+  termine(*entier);
+  // A part measured by the diagonal of a whole square (a square's box is at least
+  // that), the whole ground by its own.
   const float cote = Vers_Scene(float(Sol.Taille_Case));
-  Sol.Mesh_Sol->SetSimple(simple, cote * Pixels_Detail / Pixels_Case_Simple / Diagonale(boite));
+  simple->SetSimple(entier, cote * Pixels_Detail / Pixels_Case_Simple / Diagonale(boite));
+  Sol.Mesh_Sol->SetSimple(simple,
+                          cote * Pixels_Detail / Pixels_Case_Simple / (cote * Cases_Carre * std::sqrt(2.0f)));
 }
 
-void Ajoute_Relief() {
+void Ajoute_Relief(std::vector<int32_t>& parties) {
   Prepare_Grille();
   const float x0 = Sol.X0, z0 = Sol.Z0;
   for (size_t a = 1; a < Rails.Catalogue_Voies.size(); ++a) Bande(int16_t(a));
@@ -286,7 +438,7 @@ void Ajoute_Relief() {
     if (Reseau.Reseau_Decors[i].Modele != 0) Marque_Decor(int16_t(i), x0, z0);
   Marque_Mats(x0, z0);
   Calcule_Hauteurs();
-  Ajoute_Cases(1);
+  Ajoute_Cases(false, parties);
 }
 
 }  // namespace
@@ -304,8 +456,10 @@ void Cree_Sol() {
   const bool relief = visu && Est_Vrai(App.Elevation_Active);
   Sol.Mesh_Sol = DirectX_Partage().dxD3Drm->CreateMeshBuilder();
   Initialise_MeshBuilder();
+  // The relief's squares, then the skirt, each one part.
+  std::vector<int32_t> parties;
   if (relief) {
-    Ajoute_Relief();
+    Ajoute_Relief(parties);
   } else {
     // The flat forms use no cell tables: they are emptied with the grid's change.
     Calcule_Grille(Case_Normale);
@@ -318,9 +472,11 @@ void Cree_Sol() {
     Ajoute_Plan(-1, Vert_Fonce, x1, z1);
   else if (!relief)
     Ajoute_Plan(0, Vert_Vif, x1, z1);
+  if (relief) parties.push_back(Construit_MB.Derniere_Face + 1);
   if (visu) Ajoute_Jupe(x1, z1);
   Sol.Faces_Sol = Construit_MB.Derniere_Face + 1;
   Construit_MeshBuilder(*Sol.Mesh_Sol, Table_Textures{});
+  Sol.Mesh_Sol->SetParties(std::move(parties));
   if (visu) {
     const auto& r = Reseau;
     const auto nx = int16_t((int32_t(r.Reseau_Xmax) - r.Reseau_Xmin + 2 * Marge) / 256);

@@ -5,6 +5,7 @@
 
 #include "engine/ClassDirectX.h"
 #include "engine/Construit_MeshBuilder.h"
+#include "engine/MeshBuilder.h"
 #include "engine/gl/Rendu_GL.h"
 #include "engine/gl/Surface_Dessin.h"
 #include "support/Interface_Test.h"
@@ -267,6 +268,53 @@ TEST_F(Rendu, FacesUniesEtTextureesGardentLeurPlaceEtLaLumiere) {
     for (auto [x, y] : {std::pair{50, 25}, {50, 75}, {5, 50}, {95, 50}})
       EXPECT_EQ(im(x, y), Fond) << x << "," << y;
   }
+}
+
+// A visual in parts whose stand-in has the same parts: each part the camera sees is
+// drawn in full or through the stand-in's part by its own size on screen, and a part
+// out of view not at all. Here a near plate in full (red), a far one through its
+// stand-in (green), a third out of view; in full detail both in full.
+TEST_F(Rendu, UnVisuelEnPartiesPrendLeRemplacantPartieParPartie) {
+  auto dx = Contexte(100, 100, 0.5f);
+  dx->dxViewport->SetProjection(Projection_Perspective);
+  dx->dxViewport->SetFront(1);
+  dx->dxViewport->SetBack(200);
+  struct Plaque_Partie {
+    float x0, z0, x1, z1, y;
+  };
+  const Plaque_Partie plaques[3] = {{-0.8f, -0.3f, -0.2f, 0.3f, 8}, {25, -5, 35, 5, -90}, {50, -1, 51, 1, 8}};
+  constexpr int Cotes = 4;  // each plate of 4 x 4 faces in full
+  auto visuel = [&](int cotes, uint32_t couleur) {
+    Initialise_MeshBuilder();
+    std::vector<int32_t> parties;
+    for (const auto& p : plaques) {
+      parties.push_back(Construit_MB.Derniere_Face + 1);
+      const float dx_ = (p.x1 - p.x0) / float(cotes), dz = (p.z1 - p.z0) / float(cotes);
+      for (int i = 0; i < cotes; ++i)
+        for (int j = 0; j < cotes; ++j) {
+          const float x = p.x0 + dx_ * float(i), z = p.z0 + dz * float(j);
+          Ajoute_Quadrangle({x, p.y, z}, {x, p.y, z + dz}, {x + dx_, p.y, z + dz}, {x + dx_, p.y, z}, -1,
+                            couleur);
+        }
+    }
+    auto b = std::make_shared<MeshBuilder>();
+    Construit_MeshBuilder(*b, {});
+    b->SetParties(parties);
+    return b;
+  };
+  auto plein = visuel(Cotes, 0xFFFF0000);
+  plein->SetSimple(visuel(1, 0xFF00FF00), 5);
+  dx->dxD3Drm->CreateFrame(dx->dxScene)->AddVisual(plein);
+  for (bool detail : {true, false}) {
+    SCOPED_TRACE(detail);
+    Detail_Reduit_GL(detail);
+    const Image_ARGB im = Dessine(*dx);
+    EXPECT_EQ(im(30, 50), 0xFFFF0000u);
+    EXPECT_EQ(im(80, 50), detail ? 0xFF00FF00u : 0xFFFF0000u);
+    EXPECT_EQ(im(5, 50), Fond);
+    EXPECT_EQ(Statistiques_Dernier_Rendu().Triangles, 2 * Cotes * Cotes + (detail ? 2 : 2 * Cotes * Cotes));
+  }
+  Detail_Reduit_GL(true);
 }
 
 TEST_F(Rendu, FacesVuesDuCoteOuEllesTournentDansLeSensHoraire) {

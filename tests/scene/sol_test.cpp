@@ -363,56 +363,156 @@ TEST_F(Sol_Reseau, LesFacesDuReliefVontParCarresDeSeizeCases) {
   }
 }
 
-// Seen from afar the relief goes through a stand-in of squares of two cells a side:
-// their corners are nodes of the relief, their shade their cells' mean shade, the
-// ground's extent and skirt the same; it serves while a cell covers fewer than six
-// pixels. The flat forms have none.
-TEST_F(Sol_Reseau, LeReliefVuDeLoinPasseParDesCarresDeDeuxCases) {
+// The relief's part of a square (sx, sz): its faces [debut, fin).
+std::pair<size_t, size_t> Partie_Carre(const Geometrie& g, int sx, int sz) {
+  const int nz = (Sol.NZ + 1 + 15) / 16;
+  const size_t p = size_t(sx * nz + sz);
+  return {size_t(g.parties.at(p)), size_t(g.parties.at(p + 1))};
+}
+
+// The height (the vertices' z) at point t of the line where x (axe 0) or the grid's
+// z (axe 1) is c, from an edge on that line of the faces [debut, fin); NAN when none
+// holds t.
+float Hauteur_Sur_Ligne(const Geometrie& g, std::pair<size_t, size_t> faces, int axe, float c, float t) {
+  auto le_long = [&](const Vecteur& v) { return axe == 0 ? v.y : v.x; };
+  auto sur = [&](const Vecteur& v) { return std::fabs((axe == 0 ? v.x : v.y) - c) < 1e-4f; };
+  for (size_t n = faces.first; n < faces.second; ++n) {
+    const auto& ix = g.faces[n].indices;
+    for (size_t k = 0; k < ix.size(); ++k) {
+      const Vecteur p = g.sommets[size_t(ix[k])].p, q = g.sommets[size_t(ix[(k + 1) % ix.size()])].p;
+      if (!sur(p) || !sur(q)) continue;
+      const float a = le_long(p), b = le_long(q);
+      if (t < std::min(a, b) - 1e-5f || t > std::max(a, b) + 1e-5f || a == b) continue;
+      return p.z + (q.z - p.z) * (t - a) / (b - a);
+    }
+  }
+  return NAN;
+}
+
+// Seen from afar each square of 16 cells of the relief goes through its own stand-in,
+// one part of the ground's stand-in as the square is one part of the ground: blocks of
+// two cells a side of their cells' mean shade, between nodes of the relief. Along its
+// border a block passes by every node, so that the heights along a border between
+// two squares are the same on both sides in either form, merged faces or not: no
+// crack opens between a square drawn in full and its neighbour through its stand-in.
+// The ground's extent and skirt are the same; a square's stand-in serves while a cell
+// covers fewer than six pixels. The flat forms have none.
+TEST_F(Sol_Reseau, ChaqueCarreDuReliefAUnRemplacantSansFente) {
   Pose(S1000, 0, 0);
   Pose(C360, 1000, 0);
   Pose_Decor(MAISON, 500, 700);
   Cree_Scene();
   EXPECT_FALSE(Sol.Mesh_Sol->GetSimple());
-  Sol.Fusion_Cases = false;
-  Change_Mode_Scene(1);
-  const auto& simple = Sol.Mesh_Sol->GetSimple();
-  ASSERT_TRUE(simple);
-  const Geometrie& g = Sol_Geometrie();
-  const Geometrie& gs = simple->Geometry();
-  const int cx = (Sol.NX + 2) / 2, cz = (Sol.NZ + 2) / 2;
-  ASSERT_EQ(gs.faces.size(), size_t(cx * cz + 4));
-  std::map<std::pair<int, int>, uint32_t> teintes;
-  for (size_t n = 0; n + 4 < g.faces.size(); ++n) teintes[Coin_Face(g, g.faces[n])] = g.faces[n].couleur;
-  ASSERT_EQ(teintes.size(), size_t((Sol.NX + 1) * (Sol.NZ + 1)));
   std::set<std::array<float, 3>> noeuds;
-  for (const auto& v : g.sommets) noeuds.insert({v.p.x, v.p.y, v.p.z});
-  for (size_t n = 0; n + 4 < gs.faces.size(); ++n) {
-    const auto& f = gs.faces[n];
-    const auto [i, j] = Coin_Face(gs, f);
-    ASSERT_TRUE(i % 2 == 0 && j % 2 == 0) << i << "," << j;
-    for (int32_t k : f.indices) {
-      const Vecteur p = gs.sommets[size_t(k)].p;
-      EXPECT_TRUE(noeuds.count({p.x, p.y, p.z})) << i << "," << j;
+  for (bool fusion : {false, true}) {
+    SCOPED_TRACE(fusion);
+    Sol.Fusion_Cases = fusion;
+    Change_Mode_Scene(0);
+    Change_Mode_Scene(1);
+    const auto& simple = Sol.Mesh_Sol->GetSimple();
+    ASSERT_TRUE(simple);
+    const Geometrie& g = Sol_Geometrie();
+    const Geometrie& gs = simple->Geometry();
+    const int carres_x = (Sol.NX + 1 + 15) / 16, carres_z = (Sol.NZ + 1 + 15) / 16;
+    ASSERT_GT(carres_x, 2);
+    ASSERT_GT(carres_z, 1);
+    // The squares, then the skirt.
+    ASSERT_EQ(g.parties.size(), size_t(carres_x * carres_z + 1));
+    ASSERT_EQ(gs.parties.size(), g.parties.size());
+    EXPECT_EQ(size_t(g.parties.back()), g.faces.size() - 4);
+    EXPECT_EQ(size_t(gs.parties.back()), gs.faces.size() - 4);
+    // Every node of the relief, from the faces of each cell (the same relief each time).
+    if (!fusion)
+      for (const auto& v : g.sommets) noeuds.insert({v.p.x, v.p.y, v.p.z});
+    std::map<std::pair<int, int>, uint32_t> teintes;
+    size_t triangles = 0, triangles_simples = 0;
+    for (int sx = 0; sx < carres_x; ++sx)
+      for (int sz = 0; sz < carres_z; ++sz)
+        for (const Geometrie* geo : {&g, &gs}) {
+          const auto [debut, fin] = Partie_Carre(*geo, sx, sz);
+          ASSERT_LT(debut, fin);
+          for (size_t n = debut; n < fin; ++n) {
+            const auto& f = geo->faces[n];
+            (geo == &g ? triangles : triangles_simples) += f.indices.size() - 2;
+            const auto [i, j] = Coin_Face(*geo, f);
+            EXPECT_EQ(std::pair(i / 16, j / 16), std::pair(sx, sz)) << n;
+            for (int32_t k : f.indices) {
+              const Vecteur p = geo->sommets[size_t(k)].p;
+              EXPECT_TRUE(noeuds.count({p.x, p.y, p.z})) << i << "," << j;
+            }
+            if (geo == &g && !fusion) teintes[{i, j}] = f.couleur;
+          }
+        }
+    EXPECT_LT(triangles_simples * 2, triangles);
+    // Without merged faces every square goes through blocks: each face's shade is its
+    // block's mean shade.
+    if (!fusion) {
+      for (size_t n = 0; n + 4 < gs.faces.size(); ++n) {
+        const auto [i, j] = Coin_Face(gs, gs.faces[n]);
+        const int a = i - i % 2, b = j - j % 2;
+        const int a2 = std::min({a + 2, (i / 16 + 1) * 16, Sol.NX + 1});
+        const int b2 = std::min({b + 2, (j / 16 + 1) * 16, Sol.NZ + 1});
+        uint32_t somme[3] = {}, nb = 0;
+        for (int x = a; x < a2; ++x)
+          for (int z = b; z < b2; ++z, ++nb)
+            for (int q = 0; q < 3; ++q) somme[q] += (teintes.at({x, z}) >> (8 * q)) & 255;
+        for (int q = 0; q < 3; ++q)
+          EXPECT_EQ((gs.faces[n].couleur >> (8 * q)) & 255, (somme[q] + nb / 2) / nb) << i << "," << j;
+      }
     }
-    uint32_t somme[3] = {}, nb = 0;
-    for (int a = i; a < std::min(i + 2, Sol.NX + 1); ++a)
-      for (int b = j; b < std::min(j + 2, Sol.NZ + 1); ++b, ++nb)
-        for (int q = 0; q < 3; ++q) somme[q] += (teintes.at({a, b}) >> (8 * q)) & 255;
-    for (int q = 0; q < 3; ++q)
-      EXPECT_EQ((f.couleur >> (8 * q)) & 255, (somme[q] + nb / 2) / nb) << i << "," << j;
+    // Along every border between two squares, in the middle of each cell's side.
+    const float cote = float(Sol.Taille_Case) / 100;
+    int comparees = 0, pentes = 0;
+    for (int axe = 0; axe < 2; ++axe) {
+      const int carres = axe == 0 ? carres_x : carres_z, cases = axe == 0 ? Sol.NZ + 1 : Sol.NX + 1;
+      const float origine = (axe == 0 ? Sol.X0 : Sol.Z0) / 100,
+                  origine_t = (axe == 0 ? Sol.Z0 : Sol.X0) / 100;
+      for (int k = 1; k < carres; ++k)
+        for (int m = 0; m < cases; ++m) {
+          const float c = origine + cote * float(16 * k), t = origine_t + cote * (float(m) + 0.5f);
+          const int avant[2] = {axe == 0 ? k - 1 : m / 16, axe == 0 ? m / 16 : k - 1};
+          const int apres[2] = {axe == 0 ? k : m / 16, axe == 0 ? m / 16 : k};
+          const float h = Hauteur_Sur_Ligne(g, Partie_Carre(g, avant[0], avant[1]), axe, c, t);
+          ASSERT_FALSE(std::isnan(h)) << axe << " " << k << " " << m;
+          for (const Geometrie* geo : {&g, &gs})
+            for (const int* carre : {avant, apres})
+              EXPECT_NEAR(Hauteur_Sur_Ligne(*geo, Partie_Carre(*geo, carre[0], carre[1]), axe, c, t), h,
+                          1e-5f)
+                  << axe << " " << k << " " << m;
+          const float h0 = Hauteur_Sur_Ligne(g, Partie_Carre(g, avant[0], avant[1]), axe, c, t - cote / 2);
+          const float h1 = Hauteur_Sur_Ligne(g, Partie_Carre(g, avant[0], avant[1]), axe, c, t + cote / 2);
+          if (h0 != h1) ++pentes;
+          ++comparees;
+        }
+    }
+    EXPECT_GT(comparees, 50);
+    EXPECT_GT(pentes, 5);  // borders that climb, where a straight block side would open a crack
+    const Boite b = Sol.Mesh_Sol->GetBox(), bs = simple->GetBox();
+    EXPECT_EQ(bs.min.x, b.min.x);
+    EXPECT_EQ(bs.max.x, b.max.x);
+    EXPECT_EQ(bs.min.y, b.min.y);
+    EXPECT_EQ(bs.max.y, b.max.y);
+    EXPECT_EQ(bs.max.z, b.max.z);  // the skirt's foot
+    EXPECT_NEAR(Sol.Mesh_Sol->GetEchelleSimple() * 16 * std::sqrt(2.0f) * cote / Pixels_Detail * 6, cote,
+                1e-5);
+    // The whole ground from afar: the blocks merged across the squares, in no part.
+    const auto& entier = simple->GetSimple();
+    ASSERT_TRUE(entier);
+    const Geometrie& ge = entier->Geometry();
+    EXPECT_TRUE(ge.parties.empty());
+    EXPECT_LE(ge.faces.size(), gs.faces.size());
+    for (const auto& v : ge.sommets) EXPECT_TRUE(noeuds.count({v.p.x, v.p.y, v.p.z}));
+    const Boite be = entier->GetBox();
+    EXPECT_EQ(be.min.x, b.min.x);
+    EXPECT_EQ(be.max.y, b.max.y);
+    EXPECT_EQ(be.max.z, b.max.z);
+    EXPECT_NEAR(simple->GetEchelleSimple() * Diagonale(b) / Pixels_Detail * 6, cote, 1e-5);
   }
-  const Boite b = Sol.Mesh_Sol->GetBox(), bs = simple->GetBox();
-  EXPECT_EQ(bs.min.x, b.min.x);
-  EXPECT_EQ(bs.max.x, b.max.x);
-  EXPECT_EQ(bs.min.y, b.min.y);
-  EXPECT_EQ(bs.max.y, b.max.y);
-  EXPECT_EQ(bs.max.z, b.max.z);  // the skirt's foot
-  EXPECT_NEAR(Sol.Mesh_Sol->GetEchelleSimple() * Diagonale(b) / Pixels_Detail * 6, Sol.Taille_Case / 100.0f,
-              1e-5);
   App.Elevation_Active = FAUX;
   Change_Mode_Scene(0);
   Change_Mode_Scene(1);
   EXPECT_FALSE(Sol.Mesh_Sol->GetSimple());
+  EXPECT_TRUE(Sol_Geometrie().parties.empty());
   App.Elevation_Active = VRAI;
   Sol.Fusion_Cases = true;
 }

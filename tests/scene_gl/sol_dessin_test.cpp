@@ -142,6 +142,8 @@ TEST_F(Sol_Dessine, AvecReliefLesCasesLoinDeLaVoieSontPlusClaires) {
 
 // Drawing flat neighbours as one face changes nothing that shows.
 TEST_F(Sol_Dessine, LesCasesFusionneesDonnentLaMemeImage) {
+  // In full detail: a square of merged faces may keep them in place of its stand-in.
+  Detail_Reduit_GL(false);
   Sol.Fusion_Cases = false;
   Change_Mode_Scene(1);
   const int32_t faces = Sol.Faces_Sol;

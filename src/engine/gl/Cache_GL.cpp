@@ -42,6 +42,26 @@ void Coupe_En_Morceaux(Groupe& g, const std::vector<Sommet_GL>& tout) {
   }
 }
 
+// The group's triangles in tout cut at the parts' bounds (partie_triangle: the part
+// of each triangle of tout), and each part's box grown by them.
+void Coupe_En_Parties(Groupe& g, const std::vector<Sommet_GL>& tout, const std::vector<int>& partie_triangle,
+                      std::vector<Boite>& boites, std::vector<char>& boites_faites) {
+  const size_t fin_groupe = size_t(g.premier) + size_t(g.nombre);
+  for (size_t k = size_t(g.premier); k < fin_groupe; k += 3) {
+    const int p = partie_triangle[k / 3];
+    if (g.morceaux.empty() || g.morceaux.back().partie != p) g.morceaux.push_back({GLint(k), 0, {}, p});
+    Morceau_GL& mo = g.morceaux.back();
+    for (size_t j = k; j < k + 3; ++j) {
+      const Vecteur v{tout[j].p[0], tout[j].p[1], tout[j].p[2]};
+      if (mo.nombre == 0 && j == k) mo.boite = {v, v};
+      mo.boite.Ajoute(v);
+      if (!boites_faites[size_t(p)]) boites[size_t(p)] = {v, v}, boites_faites[size_t(p)] = 1;
+      boites[size_t(p)].Ajoute(v);
+    }
+    mo.nombre += 3;
+  }
+}
+
 }  // namespace
 
 // All the box's corners beyond one of the six planes; a small margin keeps what only
@@ -191,9 +211,19 @@ Mesh_GL& Moteur_GL::Mesh_De(const std::shared_ptr<Visual>& v) {
   const Geometrie& g = v->Geometry();
   m.vide = g.sommets.empty();
   m.boite = g.Box();
-  // Opaque faces grouped by texture, in order of first appearance.
-  std::vector<std::pair<std::shared_ptr<Texture>, std::vector<Sommet_GL>>> par_texture;
-  for (const auto& fa : g.faces) {
+  // Opaque faces grouped by texture, in order of first appearance (with the part of
+  // each triangle when the geometry has parts).
+  struct Par_Texture {
+    std::shared_ptr<Texture> texture;
+    std::vector<Sommet_GL> sommets;
+    std::vector<int> parties;
+  };
+  std::vector<Par_Texture> par_texture;
+  const size_t nb_parties = g.parties.size();
+  size_t partie = 0;
+  for (size_t i = 0; i < g.faces.size(); ++i) {
+    const auto& fa = g.faces[i];
+    while (partie + 1 < nb_parties && size_t(g.parties[partie + 1]) <= i) ++partie;
     if (!Indices_Valides(g, fa)) continue;
     Vecteur n = Normale_Face(g, fa);
     auto sommet = [&](size_t k) {
@@ -209,26 +239,35 @@ Mesh_GL& Moteur_GL::Mesh_De(const std::shared_ptr<Visual>& v) {
       }
       continue;
     }
-    auto it =
-        std::find_if(par_texture.begin(), par_texture.end(), [&](auto& p) { return p.first == fa.texture; });
+    auto it = std::find_if(par_texture.begin(), par_texture.end(),
+                           [&](auto& p) { return p.texture == fa.texture; });
     if (it == par_texture.end()) {
-      par_texture.push_back({fa.texture, {}});
+      par_texture.push_back({fa.texture, {}, {}});
       it = par_texture.end() - 1;
     }
     for (size_t k = 1; k + 1 < fa.indices.size(); ++k) {
-      it->second.push_back(sommet(0));
-      it->second.push_back(sommet(k));
-      it->second.push_back(sommet(k + 1));
+      it->sommets.push_back(sommet(0));
+      it->sommets.push_back(sommet(k));
+      it->sommets.push_back(sommet(k + 1));
+      if (nb_parties) it->parties.push_back(int(partie));
     }
   }
   std::vector<Sommet_GL> tout;
-  for (auto& [t, s] : par_texture) {
-    m.groupes.push_back({t, GLint(tout.size()), GLsizei(s.size()), {}});
-    tout.insert(tout.end(), s.begin(), s.end());
+  std::vector<int> partie_triangle;
+  for (auto& p : par_texture) {
+    m.groupes.push_back({p.texture, GLint(tout.size()), GLsizei(p.sommets.size()), {}});
+    tout.insert(tout.end(), p.sommets.begin(), p.sommets.end());
+    partie_triangle.insert(partie_triangle.end(), p.parties.begin(), p.parties.end());
   }
   m.triangles = int(tout.size() / 3);
-  if (size_t(m.triangles) > Triangles_Morceaux)
-    for (Groupe& g : m.groupes) Coupe_En_Morceaux(g, tout);
+  if (nb_parties) {
+    std::vector<char> faites(nb_parties);
+    m.boites_parties.assign(nb_parties, Boite{});
+    m.parties_reduites.assign(nb_parties, 0);
+    for (Groupe& gr : m.groupes) Coupe_En_Parties(gr, tout, partie_triangle, m.boites_parties, faites);
+  } else if (size_t(m.triangles) > Triangles_Morceaux) {
+    for (Groupe& gr : m.groupes) Coupe_En_Morceaux(gr, tout);
+  }
   m.opaques = tout;
   if (!tout.empty()) {
     f->glGenVertexArrays(1, &m.vao);

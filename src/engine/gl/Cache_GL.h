@@ -33,6 +33,7 @@ struct Morceau_GL {
   GLint premier = 0;
   GLsizei nombre = 0;
   Boite boite;
+  int partie = 0;  // the geometry's part it belongs to (Geometrie::parties)
 };
 
 struct Groupe {
@@ -40,7 +41,7 @@ struct Groupe {
   GLint premier = 0;
   GLsizei nombre = 0;
   // A large mesh's group cut in runs, so that the camera skips those it cannot see
-  // (the ground seen from the train); empty for others.
+  // (the ground seen from the train), or a mesh in parts cut by part; empty for others.
   std::vector<Morceau_GL> morceaux;
 };
 
@@ -77,6 +78,10 @@ struct Mesh_GL {
   // Drawn through the visual's stand-in the last time it was drawn alone or repeated
   // (Pixels_Detail).
   bool reduit = false;
+  // A mesh in parts: each part's box (in the visual's axes) and whether it was drawn
+  // through the stand-in's part the last time.
+  std::vector<Boite> boites_parties;
+  std::vector<char> parties_reduites;
   // Face outlines for the wireframe, made on first need.
   GLuint vao_lignes = 0, vbo_lignes = 0;
   GLsizei nb_lignes = 0;

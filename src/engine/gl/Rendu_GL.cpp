@@ -357,6 +357,17 @@ class Rendu_GL_Device : public Rendu_Device {
         ++m.stats.Visuels_Caches;
         continue;
       }
+      if (!fil && reduit) {
+        if (Mesh_GL* simple = Simple_Par_Parties(m, mg, *vis)) {
+          if (!matrices) {
+            m.Regle_Matrices(e.monde, vue_proj);
+            matrices = true;
+          }
+          Dessine_Parties(m, mg, *simple, *vis, e.monde, vers_clip, *reduit);
+          Reserve_Faces_Melangees(mg, e.monde, vue, melangees);
+          continue;
+        }
+      }
       const Vu vu = Mesh_Vu(m, mg, *vis, e.monde, reduit);
       Mesh_GL& dessin = *vu.mesh;
       if (repetes && repetes->Repete(vu.visuel)) {
@@ -403,8 +414,61 @@ class Rendu_GL_Device : public Rendu_Device {
     ++m.stats.Appels_Dessin;
   }
 
+  // The stand-in of a visual in parts whose stand-in has the same parts (each part
+  // then chooses on its own), else null.
+  static Mesh_GL* Simple_Par_Parties(Moteur_GL& m, const Mesh_GL& mg, const Visual& vis) {
+    const auto& s = vis.GetSimple();
+    if (!s || mg.boites_parties.empty()) return nullptr;
+    Mesh_GL& simple = m.Mesh_De(s);
+    return simple.boites_parties.size() == mg.boites_parties.size() ? &simple : nullptr;
+  }
+
+  // A visual in parts: each part the camera can see in full, or through the stand-in's
+  // part while it covers few pixels, the parts of each state in one call per group; or
+  // the whole visual through the stand-in's own stand-in (which has no parts) while
+  // the whole visual covers few pixels by its measure.
+  static void Dessine_Parties(Moteur_GL& m, Mesh_GL& mg, const Mesh_GL& simple, const Visual& vis,
+                              const Matrice& monde, const Matrice& vers_clip, const Mesure_Ecran& mesure) {
+    const Visual& vs = *vis.GetSimple();
+    if (const auto& entier = vs.GetSimple()) {
+      mg.reduit = mesure.Reduit(Boite_Monde(mg.boite, monde), vs.GetEchelleSimple(), mg.reduit);
+      Mesh_GL& me = m.Mesh_De(entier);
+      if (mg.reduit && me.vao) {
+        m.f->glBindVertexArray(me.vao);
+        for (const auto& g : me.groupes) Dessine_Groupe(m, g, vers_clip);
+        return;
+      }
+    }
+    const float echelle = vis.GetEchelleSimple();
+    std::vector<char> etats(mg.boites_parties.size(), 0);  // hidden, full, stand-in
+    for (size_t p = 0; p < etats.size(); ++p) {
+      const Boite& b = mg.boites_parties[p];
+      if (elimine_hors_vue && Hors_Vue(b, vers_clip)) continue;
+      char& r = mg.parties_reduites[p];
+      r = mesure.Reduit(Boite_Monde(b, monde), echelle, r);
+      etats[p] = r ? 2 : 1;
+    }
+    auto dessine = [&](const Mesh_GL& mesh, char garde) {
+      if (!mesh.vao) return;
+      m.f->glBindVertexArray(mesh.vao);
+      Suites_GL suites;
+      for (const Groupe& g : mesh.groupes) {
+        suites.Vide();
+        for (const Morceau_GL& mo : g.morceaux)
+          if (etats[size_t(mo.partie)] == garde) suites.Ajoute(mo.premier, mo.nombre);
+        if (suites.Vides()) continue;
+        m.Regle_Texture(g.texture);
+        m.Dessine_Suites(suites);
+        ++m.stats.Appels_Dessin;
+      }
+    };
+    dessine(mg, 1);
+    dessine(simple, 2);
+  }
+
   // The mesh to draw for a visual (mg its own) and the visual it belongs to: its
   // stand-in's while the visual covers few pixels (reduit: the level of detail on).
+  // A visual in parts chooses part by part (Dessine_Parties), not here.
   struct Vu {
     Mesh_GL* mesh;
     uint64_t visuel;
@@ -412,7 +476,7 @@ class Rendu_GL_Device : public Rendu_Device {
   static Vu Mesh_Vu(Moteur_GL& m, Mesh_GL& mg, const Visual& vis, const Matrice& monde,
                     const Mesure_Ecran* reduit) {
     const auto& s = vis.GetSimple();
-    if (!reduit || !s) return {&mg, vis.Id()};
+    if (!reduit || !s || Simple_Par_Parties(m, mg, vis)) return {&mg, vis.Id()};
     mg.reduit = reduit->Reduit(Boite_Monde(mg.boite, monde), vis.GetEchelleSimple(), mg.reduit);
     if (!mg.reduit) return {&mg, vis.Id()};
     Mesh_GL& simple = m.Mesh_De(s);
