@@ -241,22 +241,25 @@ TEST_F(Rendu, FacesUniesEtTextureesGardentLeurPlaceEtLaLumiere) {
     auto dx = Contexte(100, 100, 1);
     dx->dxAmbientLight->SetColorRGB(0.5f, 0.5f, 0.5f);
     auto t = dx->dxD3Drm->CreateTextureFromSurface(Image_ARGB(1, 1, 0xFFFFFFFF));
+    // The same white, with a colour key it does not have (another program).
+    auto cle = dx->dxD3Drm->CreateTextureFromSurface(Image_ARGB(1, 1, 0xFFFFFFFF));
+    cle->SetDecalTransparency(true);
     // Textured below, plain green above.
-    auto deux = [&] {
+    auto deux = [&](const std::shared_ptr<Texture>& texture) {
       Initialise_MeshBuilder();
       Ajoute_Quadrangle({-0.2f, 0, -0.9f}, {-0.2f, 0, -0.1f}, {0.2f, 0, -0.1f}, {0.2f, 0, -0.9f}, 0,
                         0xFFFFFFFF);
       Ajoute_Quadrangle({-0.2f, 0, 0.1f}, {-0.2f, 0, 0.9f}, {0.2f, 0, 0.9f}, {0.2f, 0, 0.1f}, -1, 0xFF00FF00);
       auto b = std::make_shared<MeshBuilder>();
-      Construit_MeshBuilder(*b, {t});
+      Construit_MeshBuilder(*b, {texture});
       return b;
     };
-    auto commun = deux();
+    auto commun = deux(t);
     for (float x : {-0.6f, 0.6f}) {
       auto f = dx->dxD3Drm->CreateFrame(dx->dxScene);
       f->SetPosition(dx->dxScene.get(), x, 0, 0);
       f->SetStill(c.fixes);
-      f->AddVisual(c.partage ? commun : deux());
+      f->AddVisual(c.partage ? commun : deux(x < 0 ? cle : t));
     }
     dx->dxD3Drm->CreateFrame(dx->dxScene)->AddVisual(Plaque(-0.1f, -0.1f, 0.1f, 0.1f, 0xFFFF0000));
     const Image_ARGB im = Dessine(*dx);

@@ -102,9 +102,9 @@ bool Moteur_GL::Demarre() {
   if (!contexte.makeCurrent(&surface)) return false;
   f = contexte.extraFunctions();
   multi_draw = reinterpret_cast<decltype(multi_draw)>(contexte.getProcAddress("glMultiDrawArrays"));
-  for (int v = 0; v < 8; ++v)
-    if (!Compile_Programme_GL(programmes[0][v].p, v & 1, v & 2, v & 4) ||
-        !Compile_Programme_Lots_GL(programmes[1][v].p, v & 1, v & 2, v & 4))
+  for (int v = 0; v < 12; ++v)
+    if (!Compile_Programme_GL(programmes[0][v].p, v & 1, v & 2, v / 4) ||
+        !Compile_Programme_Lots_GL(programmes[1][v].p, v & 1, v & 2, v / 4))
       return false;
   f->glGenVertexArrays(1, &vao_flux);
   f->glGenBuffers(1, &vbo_flux);
@@ -346,8 +346,8 @@ void Moteur_GL::Envoie_Dessin() {
   }
 }
 
-void Moteur_GL::Lie(bool avec_texture) {
-  texture = avec_texture;
+void Moteur_GL::Lie(int forme_texture) {
+  texture = forme_texture;
   Actif().bind();
   Envoie_Dessin();
 }
@@ -358,15 +358,15 @@ void Moteur_GL::Regle_Place(int base) {
 }
 
 void Moteur_GL::Regle_Texture(const std::shared_ptr<Texture>& t) {
-  if (bool(t) != texture) Lie(bool(t));
+  const int forme = !t ? 0 : t->GetDecalTransparency() ? 2 : 1;
+  if (forme != texture) Lie(forme);
   if (!t) return;
-  QOpenGLShaderProgram& programme = Actif();
   f->glActiveTexture(GL_TEXTURE0);
   f->glBindTexture(GL_TEXTURE_2D, Texture_De(t));
-  programme.setUniformValue(Uniforme("u_decal"), t->GetDecalTransparency());
-  uint32_t c = t->GetDecalTransparentColor();
-  programme.setUniformValue(Uniforme("u_cle"), float((c >> 16) & 255) / 255.0f,
-                            float((c >> 8) & 255) / 255.0f, float(c & 255) / 255.0f);
+  if (forme < 2) return;
+  const uint32_t c = t->GetDecalTransparentColor();
+  Actif().setUniformValue(Uniforme("u_cle"), float((c >> 16) & 255) / 255.0f, float((c >> 8) & 255) / 255.0f,
+                          float(c & 255) / 255.0f);
 }
 
 void Moteur_GL::Regle_Matrices(const Matrice& monde, const Matrice& vue_proj) {

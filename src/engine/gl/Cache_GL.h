@@ -124,15 +124,15 @@ class Moteur_GL {
   void(QOPENGLF_APIENTRYP multi_draw)(GLenum, const GLint*, const GLsizei*, GLsizei) = nullptr;
   // The programs (engine/gl/Shaders_GL.h), each with the locations of its uniforms:
   // [merged buffers of still visuals][lights other than the ambient one + 2 * fog +
-  // 4 * texture].
+  // 4 * texture (0 none, 1 one, 2 one with a colour key)].
   struct Programme_GL {
     QOpenGLShaderProgram p;
     std::map<std::string, GLint> uniformes;
   };
-  Programme_GL programmes[2][8];
+  Programme_GL programmes[2][12];
   int variante = 3;         // the form of the picture being drawn (lights and fog)
   bool lots_actif = false;  // the merged buffers' program is the one in use
-  bool texture = false;     // the program in use is the one that samples a texture
+  int texture = 0;          // the texture form of the program in use
   // What the next draws take beside the scene's uniforms: the single program's
   // transforms, the merged buffers' first place. Sent again when the program changes
   // with the texture.
@@ -158,13 +158,13 @@ class Moteur_GL {
   void Courant();
   // The programs of the picture's form: for single visuals, for merged buffers; the
   // one in use (the second while lots_actif) and the location of one of its uniforms.
-  int Forme() const { return variante + (texture ? 4 : 0); }
+  int Forme() const { return variante + 4 * texture; }
   QOpenGLShaderProgram& Programme() { return programmes[0][Forme()].p; }
   QOpenGLShaderProgram& Programme_Lots() { return programmes[1][Forme()].p; }
   QOpenGLShaderProgram& Actif() { return programmes[lots_actif][Forme()].p; }
-  // Binds the program of lots_actif and the picture's form, with or without texture,
-  // and sends it what the next draws take.
-  void Lie(bool avec_texture);
+  // Binds the program of lots_actif and the picture's form, in that texture form, and
+  // sends it what the next draws take.
+  void Lie(int forme_texture);
   GLint Uniforme(const char* nom);
   // Draws the runs of the bound vertex array, in one call where the driver has
   // glMultiDrawArrays, and counts their triangles.

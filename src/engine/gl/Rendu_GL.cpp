@@ -566,11 +566,11 @@ class Rendu_GL_Device : public Rendu_Device {
     return (eclaire ? 1 : 0) + (scene.Scene().brouillard ? 2 : 0);
   }
 
-  // The scene's uniforms, in both texture forms of the program of lots_actif; the form
-  // in use stays bound.
+  // The scene's uniforms, in the three texture forms of the program of lots_actif; the
+  // form in use stays bound.
   static void Regle_Scene(Moteur_GL& m, const Frame& scene, const Lumieres& lum, const Matrice& vue) {
-    const bool texture = m.texture;
-    for (bool t : {!texture, texture}) {
+    const int texture = m.texture;
+    for (int t : {(texture + 1) % 3, (texture + 2) % 3, texture}) {
       m.Lie(t);
       Regle_Scene_Programme(m, scene, lum, vue);
     }

@@ -55,9 +55,11 @@ void main() {
 )";
 
 // Compiled once per set of lights and fog (ECLAIRE: lights other than the ambient one;
-// BROUILLARD: fog on) and with or without a texture (TEXTURE), so that a picture pays
-// only for what its scene has and a plain face never samples a texture (a software
-// renderer runs both sides of a branch on a uniform).
+// BROUILLARD: fog on) and with or without a texture (TEXTURE), with or without its
+// colour key (CLE), so that a picture pays only for what its scene has: a plain face
+// never samples a texture (a software renderer runs both sides of a branch on a
+// uniform), and a face without a colour key never discards, which lets the depth test
+// come before the shading.
 const char* Source_Pixels = R"(
 in vec4 v_couleur;
 in vec2 v_uv;
@@ -66,7 +68,8 @@ in vec3 v_normale;
 in float v_profondeur;
 #ifdef TEXTURE
 uniform sampler2D u_texture;
-uniform bool u_decal;
+#endif
+#ifdef CLE
 uniform vec3 u_cle;
 #endif
 uniform vec3 u_ambiante;
@@ -85,7 +88,9 @@ void main() {
 #ifdef TEXTURE
   {
     vec4 t = texture(u_texture, v_uv);
-    if (u_decal && all(lessThan(abs(t.rgb - u_cle), vec3(0.5 / 255.0)))) discard;
+#ifdef CLE
+    if (all(lessThan(abs(t.rgb - u_cle), vec3(0.5 / 255.0)))) discard;
+#endif
     c *= t;
   }
 #endif
@@ -113,14 +118,16 @@ void main() {
 )";
 
 // The program in the form asked: for merged buffers (lots), with the lights beside the
-// ambient one (eclaire), with fog (brouillard), with a texture.
-bool Compile(QOpenGLShaderProgram& p, bool lots, bool eclaire, bool brouillard, bool texture) {
+// ambient one (eclaire), with fog (brouillard), with a texture (texture 1) or one with
+// a colour key (2).
+bool Compile(QOpenGLShaderProgram& p, bool lots, bool eclaire, bool brouillard, int texture) {
   std::string sommets = "#version 330 core\n", pixels = sommets;
   if (lots) sommets += "#define LOTS\n";
   sommets += Source_Sommets;
   if (eclaire) pixels += "#define ECLAIRE\n";
   if (brouillard) pixels += "#define BROUILLARD\n";
   if (texture) pixels += "#define TEXTURE\n";
+  if (texture == 2) pixels += "#define CLE\n";
   pixels += Source_Pixels;
   return p.addShaderFromSourceCode(QOpenGLShader::Vertex, sommets.c_str()) &&
          p.addShaderFromSourceCode(QOpenGLShader::Fragment, pixels.c_str()) && p.link();
@@ -128,10 +135,10 @@ bool Compile(QOpenGLShaderProgram& p, bool lots, bool eclaire, bool brouillard, 
 
 }  // namespace
 
-bool Compile_Programme_GL(QOpenGLShaderProgram& p, bool eclaire, bool brouillard, bool texture) {
+bool Compile_Programme_GL(QOpenGLShaderProgram& p, bool eclaire, bool brouillard, int texture) {
   return Compile(p, false, eclaire, brouillard, texture);
 }
 
-bool Compile_Programme_Lots_GL(QOpenGLShaderProgram& p, bool eclaire, bool brouillard, bool texture) {
+bool Compile_Programme_Lots_GL(QOpenGLShaderProgram& p, bool eclaire, bool brouillard, int texture) {
   return Compile(p, true, eclaire, brouillard, texture);
 }
