@@ -59,8 +59,10 @@ class Visual {
   // visual's place while it covers so few pixels on screen that its details would be
   // lost (none by default). A stand-in that keeps less of the visual's shape is
   // given a larger echelle: it serves only while the visual is that many times
-  // smaller on screen. When the visual and its stand-in have the same parts, each part
-  // is measured (by its own box) and drawn through the stand-in's part on its own.
+  // smaller on screen. The stand-in may have a stand-in of its own, for farther still
+  // (its echelle measured by the visual's box too). When the visual and its stand-in
+  // have the same parts, each part is measured (by its own box) and drawn through the
+  // stand-in's part on its own, and the stand-in's own serves for the whole visual.
   void SetSimple(std::shared_ptr<Visual> simple, float echelle = 1) {
     simple_ = std::move(simple);
     echelle_simple_ = echelle;

@@ -9,6 +9,7 @@
 #include "engine/ClassDirectX.h"
 #include "engine/Erreur_Moteur.h"
 #include "engine/Moteur.h"
+#include "engine/Objet_Wall.h"
 #include "engine/Simplifie.h"
 #include "scene/Messages_Moteur.h"
 
@@ -23,6 +24,21 @@ struct Objet_Fixe {
   const char* Fichier;
   bool Reduit;
 };
+
+// Masts stand by the hundred along a layout and pass from a few pixels to the whole
+// view: up to 128 pixels a mast goes through a model of its outline in few faces, its
+// arms kept (Catenaire loin.wall), and under 32 through the stand-in Simplifie made.
+// Without that file the stand-in alone serves.
+void Donne_Mat_Loin(const std::string& dossier) {
+  auto& mat = Objets_Fixes.Mesh_Catenaire;
+  if (!mat || !mat->GetSimple()) return;
+  std::string erreur;
+  auto loin = Charge_Objet(dossier + "Catenaire loin.wall", erreur);
+  if (!loin) return;
+  loin->ScaleMesh(0.01f, 0.01f, 0.01f);
+  loin->SetSimple(mat->GetSimple(), Echelle_Simplifie);
+  mat->SetSimple(loin, 1);
+}
 
 }  // namespace
 
@@ -51,6 +67,7 @@ void Charge_Objets_Fixes() {
     if (t.Mesh == &o.Mesh_Catenaire || t.Mesh == &o.Mesh_Roue || t.Mesh == &o.Mesh_Attele)
       Donne_Simplifie(**t.Mesh);
   }
+  Donne_Mat_Loin(dossier);
   // Without its grass texture the ground is drawn plain.
   try {
     o.Texture_Verdure = DirectX_Partage().Load_Texture(dossier + "Verdure.bmp");

@@ -320,6 +320,56 @@ TEST_F(Rendu, UnVisuelEnPartiesPrendLeRemplacantPartieParPartie) {
   Detail_Reduit_GL(true);
 }
 
+// A stand-in may have its own for farther still: each visual is drawn in full near
+// (red), through its stand-in farther (green) and through the stand-in's own farthest
+// (yellow), each by its own size on screen, alone or merged in one cell; in full detail
+// all in full.
+TEST_F(Rendu, UnRemplacantAUnRemplacantPourPlusLoin) {
+  struct Plaque_Loin {
+    float x, y, cote;
+  };
+  // Seen 2, 20 and 100 units away: about 42, 14 and 6 pixels of diagonal.
+  const Plaque_Loin plaques[3] = {{-0.5f, 8, 0.6f}, {0, -10, 2}, {25, -90, 4}};
+  for (bool fixes : {false, true}) {
+    SCOPED_TRACE(fixes);
+    auto dx = Contexte(100, 100, 0.5f);
+    dx->dxViewport->SetProjection(Projection_Perspective);
+    dx->dxViewport->SetFront(1);
+    dx->dxViewport->SetBack(200);
+    for (const auto& p : plaques) {
+      auto plaque = [&](int cotes, uint32_t couleur) {
+        Initialise_MeshBuilder();
+        const float d = p.cote / float(cotes), x0 = p.x - p.cote / 2, z0 = -p.cote / 2;
+        for (int i = 0; i < cotes; ++i)
+          for (int j = 0; j < cotes; ++j) {
+            const float x = x0 + d * float(i), z = z0 + d * float(j);
+            Ajoute_Quadrangle({x, p.y, z}, {x, p.y, z + d}, {x + d, p.y, z + d}, {x + d, p.y, z}, -1,
+                              couleur);
+          }
+        auto b = std::make_shared<MeshBuilder>();
+        Construit_MeshBuilder(*b, {});
+        return b;
+      };
+      auto plein = plaque(4, 0xFFFF0000), simple = plaque(2, 0xFF00FF00);
+      simple->SetSimple(plaque(1, 0xFFFFFF00), 10);  // under 12.8 pixels
+      plein->SetSimple(simple, 5);                   // under 25.6 pixels
+      auto f = dx->dxD3Drm->CreateFrame(dx->dxScene);
+      f->SetStill(fixes);
+      f->AddVisual(plein);
+    }
+    for (bool detail : {true, false}) {
+      SCOPED_TRACE(detail);
+      Detail_Reduit_GL(detail);
+      const Image_ARGB im = Dessine(*dx);
+      EXPECT_EQ(im(25, 50), 0xFFFF0000u);
+      EXPECT_EQ(im(50, 50), detail ? 0xFF00FF00u : 0xFFFF0000u);
+      EXPECT_EQ(im(75, 50), detail ? 0xFFFFFF00u : 0xFFFF0000u);
+      EXPECT_EQ(Statistiques_Dernier_Rendu().Triangles, detail ? 32 + 8 + 2 : 3 * 32);
+    }
+    Detail_Reduit_GL(true);
+  }
+}
+
 TEST_F(Rendu, FacesVuesDuCoteOuEllesTournentDansLeSensHoraire) {
   // The vertex orders that the wire, the plan planes and the ground rely on: each
   // face must be drawn from outside and not from inside.

@@ -13,6 +13,7 @@
 #include "editor/Menu_Fichier.h"
 #include "engine/ClassDirectX.h"
 #include "engine/Objet_Wall.h"
+#include "engine/Simplifie.h"
 #include "layout/Fichier_Reseau.h"
 #include "layout/Reseau.h"
 #include "scene/Objets_Fixes.h"
@@ -146,6 +147,19 @@ TEST_F(Demarrage, SequenceEtJournal) {
   const auto heurtoir = Objets_Fixes.Mesh_Heurtoir->GetBox();
   const auto heurtoir_brut = Charge_Objet(".\\Vorbel\\Textures\\Heurtoir.wall", erreur)->GetBox();
   EXPECT_FLOAT_EQ(heurtoir.max.x - heurtoir.min.x, heurtoir_brut.max.x - heurtoir_brut.min.x);
+  // A mast from afar: its outline in few faces, in scene units and its place, then
+  // farther still the stand-in of gathered vertices.
+  const auto& mat = Objets_Fixes.Mesh_Catenaire;
+  const auto& loin = mat->GetSimple();
+  ASSERT_TRUE(loin && loin->GetSimple());
+  EXPECT_LT(loin->GetFaceCount() * 2, mat->GetFaceCount());
+  EXPECT_LT(loin->GetSimple()->GetFaceCount(), loin->GetFaceCount());
+  EXPECT_EQ(mat->GetEchelleSimple(), 1);
+  EXPECT_EQ(loin->GetEchelleSimple(), Echelle_Simplifie);
+  const Boite bm = mat->GetBox(), bl = loin->GetBox();
+  for (float e : {bl.min.x - bm.min.x, bl.max.x - bm.max.x, bl.min.y - bm.min.y, bl.max.y - bm.max.y,
+                  bl.min.z - bm.min.z, bl.max.z - bm.max.z})
+    EXPECT_NEAR(e, 0, 0.02f);
 
   // The chosen catalogue is read; the layout is empty.
   EXPECT_GT(Rails.Catalogue_Voies.size(), 1u);

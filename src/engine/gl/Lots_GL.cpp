@@ -62,6 +62,8 @@ void Lots_Scene::Pose(Instance& in, const Visuel_Fixe& v) {
   in.mesh = v.mesh;
   in.simple = v.simple;
   in.echelle = v.echelle;
+  in.loin = v.simple ? v.loin : nullptr;
+  in.echelle_loin = v.echelle_loin;
   in.boite = Boite_Monde(v.mesh->boite, in.monde);
   // The normals' transform and the faces' turn, as Moteur_GL::Regle_Matrices makes
   // them for a visual drawn alone.
@@ -95,8 +97,11 @@ void Lots_Scene::Prepare(Moteur_GL& m, const std::vector<Visuel_Fixe>& fixes) {
     in.tour = tour_;
     in.ordre = i;
     const uint64_t revision_simple = v.simple ? v.simple->revision : 0;
+    Mesh_GL* const loin = v.simple ? v.loin : nullptr;
+    const uint64_t revision_loin = loin ? loin->revision : 0;
     if (!neuf && in.revision == v.mesh->revision && in.mesh == v.mesh && in.simple == v.simple &&
-        in.revision_simple == revision_simple && Meme_Matrice(in.monde, *v.monde))
+        in.revision_simple == revision_simple && in.loin == loin && in.revision_loin == revision_loin &&
+        in.echelle == v.echelle && in.echelle_loin == v.echelle_loin && Meme_Matrice(in.monde, *v.monde))
       continue;
     ++changes;
     if (neuf) {
@@ -111,6 +116,7 @@ void Lots_Scene::Prepare(Moteur_GL& m, const std::vector<Visuel_Fixe>& fixes) {
     }
     in.revision = v.mesh->revision;
     in.revision_simple = revision_simple;
+    in.revision_loin = revision_loin;
     Pose(in, v);
     sales.push_back(in.cellule);
   }
@@ -185,24 +191,34 @@ void Lots_Scene::Prepare(Moteur_GL& m, const std::vector<Visuel_Fixe>& fixes) {
 void Lots_Scene::Refait(Moteur_GL& m, Cellule& c, const std::vector<const Instance*>& membres) {
   c.membres = int(membres.size());
   c.liste = membres;
-  c.reduits.assign(membres.size(), 0);
+  c.niveaux.assign(membres.size(), 0);
   c.premier = membres.front()->ordre;
-  bool premiere = true, simples = false;
+  bool premiere = true, simples = false, loins = false;
   for (const Instance* in : membres) {
     Etend(c.boite, in->boite, premiere);
     premiere = false;
     if (in->simple) simples = true;
+    if (in->loin) loins = true;
   }
-  Remplit(m, c.complet, membres, false);
-  if (simples)
-    Remplit(m, c.simple, membres, true);
-  else
-    Libere_Tampon(m, c.simple);
+  Remplit(m, c.tampons[0], membres, 0);
+  for (int n : {1, 2})
+    if (n == 1 ? simples : loins)
+      Remplit(m, c.tampons[n], membres, n);
+    else
+      Libere_Tampon(m, c.tampons[n]);
 }
 
-// The triangles of each texture and turn, in the order of the visuals (through their
-// stand-ins when simples).
-void Lots_Scene::Remplit(Moteur_GL& m, Tampon& t, const std::vector<const Instance*>& membres, bool simples) {
+// The mesh of a visual at a level of detail: its own (0), its stand-in's (1), its
+// stand-in's own stand-in's (2), or the nearest it has.
+const Mesh_GL& Lots_Scene::Mesh_Niveau(const Instance& in, int niveau) {
+  if (niveau >= 2 && in.loin) return *in.loin;
+  if (niveau >= 1 && in.simple) return *in.simple;
+  return *in.mesh;
+}
+
+// The triangles of each texture and turn, in the order of the visuals (at that level
+// of detail).
+void Lots_Scene::Remplit(Moteur_GL& m, Tampon& t, const std::vector<const Instance*>& membres, int niveau) {
   struct Paquet {
     std::shared_ptr<Texture> texture;
     bool miroir;
@@ -212,7 +228,7 @@ void Lots_Scene::Remplit(Moteur_GL& m, Tampon& t, const std::vector<const Instan
   std::vector<Paquet> paquets;
   for (size_t i = 0; i < membres.size(); ++i) {
     const Instance* in = membres[i];
-    const Mesh_GL& mesh = simples && in->simple ? *in->simple : *in->mesh;
+    const Mesh_GL& mesh = Mesh_Niveau(*in, niveau);
     for (const Groupe& g : mesh.groupes) {
       auto it = std::find_if(paquets.begin(), paquets.end(), [&](const Paquet& p) {
         return p.texture == g.texture && p.miroir == in->miroir;
@@ -268,8 +284,7 @@ void Lots_Scene::Libere_Tampon(Moteur_GL& m, Tampon& t) {
 }
 
 void Lots_Scene::Libere_Cellule(Moteur_GL& m, Cellule& c) {
-  Libere_Tampon(m, c.complet);
-  Libere_Tampon(m, c.simple);
+  for (Tampon& t : c.tampons) Libere_Tampon(m, t);
 }
 
 void Lots_Scene::Dessine(Moteur_GL& m, const Matrice& vue_proj, bool elimine, const Mesure_Ecran* reduit) {
@@ -309,36 +324,45 @@ void Lots_Scene::Dessine(Moteur_GL& m, const Matrice& vue_proj, bool elimine, co
       m.stats.Visuels_Caches += c->membres;
       continue;
     }
-    // Each visual hidden (0), in full (1) or through its stand-in (2); visuals
-    // without a stand-in are the same in both buffers. Back to full detail only a
-    // quarter above the size where a stand-in starts, so that nothing flickers.
+    // Each visual hidden (0) or drawn from buffer etat - 1, at the level of detail of
+    // its size on screen; back to a nearer level only a quarter above the size where
+    // the farther one starts, so that nothing flickers.
     etats.assign(c->liste.size(), 1);
-    size_t caches = 0, pleins = 0, simples = 0;
+    size_t caches = 0;
     if (elimine && m.multi_draw)
       for (size_t i = 0; i < etats.size(); ++i)
         if (Hors_Vue(c->liste[i]->boite, vue_proj)) etats[i] = 0, ++caches;
     m.stats.Visuels_Caches += int(caches);
-    const bool tous_pleins = !reduit || !c->simple.vao;
+    // The levels whose buffers would draw each visual as it is due: one buffer for
+    // the whole cell when they share one, else each from the buffer of its level.
+    int commun_bas = 0, commun_haut = Niveaux - 1;
     for (size_t i = 0; i < etats.size(); ++i) {
       const Instance* in = c->liste[i];
-      char& r = c->reduits[i];
-      r = !tous_pleins && in->simple && reduit->Reduit(in->boite, in->echelle, r);
-      if (!etats[i] || !in->simple) continue;
-      if (r)
-        etats[i] = 2, ++simples;
-      else
-        ++pleins;
+      char& n = c->niveaux[i];
+      int niveau = 0;
+      if (reduit && in->simple && reduit->Reduit(in->boite, in->echelle, n >= 1)) {
+        niveau = 1;
+        if (in->loin && reduit->Reduit(in->boite, in->echelle_loin, n >= 2)) niveau = 2;
+      }
+      n = char(niveau);
+      if (!etats[i]) continue;
+      int bas = niveau, haut = niveau;
+      if (!in->simple)
+        bas = 0, haut = Niveaux - 1;
+      else if (niveau >= 1 && !in->loin)
+        bas = 1, haut = Niveaux - 1;
+      etats[i] = char(bas + 1);
+      commun_bas = std::max(commun_bas, bas);
+      commun_haut = std::min(commun_haut, haut);
     }
-    // One buffer when every visual seen goes the same way, else the full visuals
-    // from one and the stand-ins from the other.
-    if (!pleins || !simples) {
-      const char garde = simples ? 2 : 1;
+    if (commun_bas <= commun_haut) {
       for (char& e : etats)
-        if (e) e = garde;
-      Dessine_Tampon(m, simples ? c->simple : c->complet, etats, garde, caches > 0);
+        if (e) e = char(commun_bas + 1);
+      Dessine_Tampon(m, c->tampons[commun_bas], etats, char(commun_bas + 1), caches > 0);
     } else {
-      Dessine_Tampon(m, c->complet, etats, 1, true);
-      Dessine_Tampon(m, c->simple, etats, 2, true);
+      for (int n = 0; n < Niveaux; ++n)
+        if (std::count(etats.begin(), etats.end(), char(n + 1)))
+          Dessine_Tampon(m, c->tampons[n], etats, char(n + 1), true);
     }
   }
   f->glBindVertexArray(0);

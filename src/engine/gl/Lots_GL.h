@@ -49,6 +49,8 @@ struct Visuel_Fixe {
   Mesh_GL* simple;  // its stand-in's, or null
   float echelle;    // how many times smaller than a stand-in's usual size it serves
   const Matrice* monde;
+  Mesh_GL* loin = nullptr;  // the stand-in's own stand-in's, or null
+  float echelle_loin = 1;   // the stand-in's (Visual::GetEchelleSimple of the stand-in)
 };
 
 class Lots_Scene : public Tampons_Scene {
@@ -78,11 +80,12 @@ class Lots_Scene : public Tampons_Scene {
     }
   };
   struct Instance {
-    uint64_t revision = 0, revision_simple = 0;
+    uint64_t revision = 0, revision_simple = 0, revision_loin = 0;
     Matrice monde;
     Mesh_GL* mesh = nullptr;
     Mesh_GL* simple = nullptr;
-    float echelle = 1;
+    Mesh_GL* loin = nullptr;
+    float echelle = 1, echelle_loin = 1;
     int32_t place = -1;
     int64_t cellule = 0;
     uint64_t tour = 0;  // the last Prepare that saw it
@@ -109,10 +112,13 @@ class Lots_Scene : public Tampons_Scene {
     GLuint vao = 0, vbo = 0;
     std::vector<Groupe_Lot> groupes;
   };
+  // A cell's buffers: its visuals in full, through their stand-ins (when one has
+  // one), through their stand-ins' own (when one has one), each visual in the
+  // nearest form it has.
+  static constexpr int Niveaux = 3;
   struct Cellule {
-    Tampon complet;
-    Tampon simple;              // through the stand-ins, when a visual has one
-    std::vector<char> reduits;  // each visual drawn through its stand-in in the last picture
+    Tampon tampons[Niveaux];
+    std::vector<char> niveaux;  // each visual's level of detail in the last picture
     Boite boite;
     std::vector<const Instance*> liste;  // its visuals, in drawing order
     int membres = 0;
@@ -120,9 +126,10 @@ class Lots_Scene : public Tampons_Scene {
   };
 
   void Pose(Instance& in, const Visuel_Fixe& v);
+  static const Mesh_GL& Mesh_Niveau(const Instance& in, int niveau);
   int64_t Cellule_De(const Boite& b) const;
   void Refait(Moteur_GL& m, Cellule& c, const std::vector<const Instance*>& membres);
-  void Remplit(Moteur_GL& m, Tampon& t, const std::vector<const Instance*>& membres, bool simples);
+  void Remplit(Moteur_GL& m, Tampon& t, const std::vector<const Instance*>& membres, int niveau);
   void Libere_Cellule(Moteur_GL& m, Cellule& c);
   static void Libere_Tampon(Moteur_GL& m, Tampon& t);
   void Dessine_Tampon(Moteur_GL& m, const Tampon& t, const std::vector<char>& etats, char garde,

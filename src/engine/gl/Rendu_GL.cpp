@@ -293,7 +293,15 @@ class Rendu_GL_Device : public Rendu_Device {
         if (mg.vide || mg.triangles == 0) continue;
         Mesh_GL* simple = vis->GetSimple() ? &m.Mesh_De(vis->GetSimple()) : nullptr;
         if (simple && simple->vide) simple = nullptr;
-        fixes.push_back({e.frame, vis->Id(), &mg, simple, vis->GetEchelleSimple(), &e.monde});
+        Mesh_GL* loin = nullptr;
+        float echelle_loin = 1;
+        if (simple && vis->GetSimple()->GetSimple()) {
+          loin = &m.Mesh_De(vis->GetSimple()->GetSimple());
+          if (loin->vide) loin = nullptr;
+          echelle_loin = vis->GetSimple()->GetEchelleSimple();
+        }
+        fixes.push_back(
+            {e.frame, vis->Id(), &mg, simple, vis->GetEchelleSimple(), &e.monde, loin, echelle_loin});
       }
     }
     Lots_Scene& lots = Lots_De(m, scene);
@@ -477,10 +485,18 @@ class Rendu_GL_Device : public Rendu_Device {
                     const Mesure_Ecran* reduit) {
     const auto& s = vis.GetSimple();
     if (!reduit || !s || Simple_Par_Parties(m, mg, vis)) return {&mg, vis.Id()};
-    mg.reduit = reduit->Reduit(Boite_Monde(mg.boite, monde), vis.GetEchelleSimple(), mg.reduit);
+    const Boite boite = Boite_Monde(mg.boite, monde);
+    mg.reduit = reduit->Reduit(boite, vis.GetEchelleSimple(), mg.reduit);
     if (!mg.reduit) return {&mg, vis.Id()};
     Mesh_GL& simple = m.Mesh_De(s);
-    return simple.vide ? Vu{&mg, vis.Id()} : Vu{&simple, s->Id()};
+    if (simple.vide) return {&mg, vis.Id()};
+    // Farther still, through the stand-in's own stand-in (measured by the visual's box).
+    if (const auto& loin = s->GetSimple()) {
+      simple.reduit = reduit->Reduit(boite, s->GetEchelleSimple(), simple.reduit);
+      Mesh_GL& ml = m.Mesh_De(loin);
+      if (simple.reduit && !ml.vide) return {&ml, loin->Id()};
+    }
+    return {&simple, s->Id()};
   }
 
   // A mesh's blended triangles go to the picture's list, in world axes, with their depth.
