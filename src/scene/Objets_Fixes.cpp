@@ -68,6 +68,10 @@ void Charge_Objets_Fixes() {
       Donne_Simplifie(**t.Mesh);
   }
   Donne_Mat_Loin(dossier);
+  // The rails' stand-in is optional: without it the track goes from full detail to
+  // its plan.
+  std::string erreur;
+  o.Rails_Loin = Charge_Objet(dossier + Fichier_Rails_Loin, erreur);
   // Without its grass texture the ground is drawn plain.
   try {
     o.Texture_Verdure = DirectX_Partage().Load_Texture(dossier + "Verdure.bmp");

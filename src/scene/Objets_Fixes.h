@@ -9,9 +9,14 @@
 
 #include "engine/Moteur_Fwd.h"
 
+// The object file of the rails seen from afar, in the data folder's Textures.
+inline constexpr const char* Fichier_Rails_Loin = "Traverse couche 1 loin.wall";
+
 struct Etat_Objets_Fixes {
   // Traverse, Traverse light, Traverse couche 0, 1 and 2.
   std::array<std::shared_ptr<MeshBuilder>, 5> Traverses;
+  // The rails seen from afar (Fichier_Rails_Loin), or none.
+  std::shared_ptr<MeshBuilder> Rails_Loin;
   std::shared_ptr<MeshBuilder> Mesh_Heurtoir;
   std::shared_ptr<MeshBuilder> Mesh_Catenaire;
   std::shared_ptr<MeshBuilder> Mesh_Roue;

@@ -7,6 +7,7 @@
 #include "base/Regles.h"
 #include "engine/ClassDirectX.h"
 #include "engine/Construit_MeshBuilder.h"
+#include "engine/Objet_Wall.h"
 #include "engine/Texture_Plan.h"
 #include "scene/Messages_Moteur.h"
 #include "scene/Objets_Fixes.h"
@@ -16,6 +17,7 @@
 Objets_Voie Objets_Voie_Charges() {
   Objets_Voie o;
   o.Traverses = Objets_Fixes.Traverses;
+  o.Rails_Loin = Objets_Fixes.Rails_Loin;
   o.Heurtoir = Objets_Fixes.Mesh_Heurtoir;
   return o;
 }
@@ -26,6 +28,8 @@ Objets_Voie Lit_Objets_Voie() {
                              "Traverse couche 1.wall", "Traverse couche 2.wall"};
   Objets_Voie o;
   for (size_t k = 0; k < 5; ++k) o.Traverses[k] = Charge_Objet_Montre(dossier + traverses[k]);
+  std::string erreur;
+  o.Rails_Loin = Charge_Objet(dossier + Fichier_Rails_Loin, erreur);
   o.Heurtoir = Charge_Objet_Montre(dossier + "Heurtoir.wall");
   return o;
 }
@@ -38,8 +42,14 @@ std::shared_ptr<MeshBuilder> Construit_Voie(ModeleVoie& m, int16_t k, const Obje
   for (int e = 1; e <= 3; ++e) bouts[size_t(e)] = rm.CreateFrame(racine);
 
   static const MeshBuilder vide;
-  const MeshBuilder& traverse =
-      (k >= 0 && k <= 4 && objets.Traverses[size_t(k)]) ? *objets.Traverses[size_t(k)] : vide;
+  const MeshBuilder& traverse = k == 5 && objets.Rails_Loin ? *objets.Rails_Loin
+                                : (k >= 0 && k <= 4 && objets.Traverses[size_t(k)])
+                                    ? *objets.Traverses[size_t(k)]
+                                    : vide;
+  // The sample's length, and whether it is the solid layer (stretched on straight
+  // routes).
+  const float pas = k == 5 ? 14 : 7;
+  const bool solide = k == 3 || k == 5;
   const Vecteur haut{0, 1, 0};
 
   auto place = [&](Frame& f, Vecteur p, Vecteur direction) {
@@ -61,11 +71,11 @@ std::shared_ptr<MeshBuilder> Construit_Voie(ModeleVoie& m, int16_t k, const Obje
       const float L = s.Segment_Taille();
       const Vecteur origine = Position_Bout_Type(m, i);
 
-      if (k == 3 && Est_Vrai(s.Segment_Droit())) {
+      if (solide && Est_Vrai(s.Segment_Droit())) {
         // One copy stretched over the whole route.
         auto copie = traverse.CreateMesh();
-        copie->Translate(0, 0, 3.5f);
-        copie->Scale(1, 1, L / 7);
+        copie->Translate(0, 0, pas / 2);
+        copie->Scale(1, 1, L / pas);
         auto f = rm.CreateFrame(racine);
         f->AddVisual(copie);
         place(*f, s.Point(0) + origine, s.Tangente(0));
@@ -74,13 +84,17 @@ std::shared_ptr<MeshBuilder> Construit_Voie(ModeleVoie& m, int16_t k, const Obje
       }
 
       // n + 1 copies, one in the middle of each of n + 1 equal intervals.
-      const int32_t n = Arrondi32(L / 7);
+      const int32_t n = Arrondi32(L / pas);
       const float E = L / float(n + 1);
       Vecteur p_dernier, t_dernier;
       for (int32_t c = 0; c <= n; ++c) {
         const float d = float(c) * E + E / 2;
         auto f = rm.CreateFrame(racine);
-        f->AddVisual(traverse.CreateMesh());
+        auto copie = traverse.CreateMesh();
+        // The rails' stand-in fits each interval, neither overlapping its neighbours
+        // nor passing the route's ends.
+        if (k == 5) copie->Scale(1, 1, E / pas);
+        f->AddVisual(copie);
         p_dernier = s.Point(d) + origine;
         t_dernier = s.Tangente(d);
         place(*f, p_dernier, t_dernier);
@@ -198,15 +212,28 @@ void Construit_Voies() {
       Ajoute_Plan(dessus, 3.5f, 2);
       auto plans = rm.CreateMeshBuilder();
       Construit_MeshBuilder(*plans, textures);
-      auto racine = rm.CreateFrame(nullptr);
-      racine->AddVisual(Construit_Voie(m, 3, objets));
-      racine->AddVisual(plans);
-      m.Mesh_Voie[0] = rm.CreateMeshBuilder();
-      m.Mesh_Voie[0]->AddFrame(*racine);
+      auto avec_plans = [&](int16_t variante) {
+        auto racine = rm.CreateFrame(nullptr);
+        racine->AddVisual(Construit_Voie(m, variante, objets));
+        racine->AddVisual(plans);
+        auto b = rm.CreateMeshBuilder();
+        b->AddFrame(*racine);
+        return b;
+      };
+      m.Mesh_Voie[0] = avec_plans(3);
       // Far away the rails and sleepers are below a pixel: the planes' pictures
-      // alone stand in for the piece.
-      Termine(*plans);
-      m.Mesh_Voie[0]->SetSimple(plans);
+      // alone stand in for the piece; nearer, the rails as bars of half as many
+      // copies.
+      if (objets.Rails_Loin) {
+        auto loin = avec_plans(5);
+        Termine(*loin);
+        Termine(*plans);
+        loin->SetSimple(plans);
+        m.Mesh_Voie[0]->SetSimple(loin, Echelle_Voie_Loin);
+      } else {
+        Termine(*plans);
+        m.Mesh_Voie[0]->SetSimple(plans);
+      }
     }
     Termine(*m.Mesh_Voie[1]);
     Termine(*m.Mesh_Voie[0]);

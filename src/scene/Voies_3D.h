@@ -12,8 +12,11 @@
 //  2 Traverse couche 0.wall, none: picture of the viewing mesh's lower plane;
 //  3 Traverse couche 1.wall, buffer stops on straight routes only, where the sample
 //    is stretched along the whole route: solid part of the viewing mesh;
-//  4 Traverse couche 2.wall, none: picture of the viewing mesh's upper plane.
-// A sample object lies along its own z axis, y up, 7 units long, centred on z = 0.
+//  4 Traverse couche 2.wall, none: picture of the viewing mesh's upper plane;
+//  5 Traverse couche 1 loin.wall (Rails_Loin), as 3: the solid part of the viewing
+//    mesh's stand-in from afar.
+// A sample object lies along its own z axis, y up, 7 units long (14 for variant 5),
+// centred on z = 0.
 #pragma once
 
 #include <array>
@@ -27,8 +30,13 @@ struct ModeleVoie;
 // The sample objects, in layout units: Traverses 0..4 and the buffer stop.
 struct Objets_Voie {
   std::array<std::shared_ptr<MeshBuilder>, 5> Traverses;
+  std::shared_ptr<MeshBuilder> Rails_Loin;  // optional
   std::shared_ptr<MeshBuilder> Heurtoir;
 };
+// A piece's viewing mesh goes through the stand-in of variant 5 and the planes while
+// it covers fewer than Pixels_Detail / Echelle_Voie_Loin pixels (then through the
+// planes alone under Pixels_Detail).
+constexpr float Echelle_Voie_Loin = 1.0f / 3;
 // The ones loaded at start-up (Objets_Fixes).
 Objets_Voie Objets_Voie_Charges();
 // The same objects read from the data folder's object files, unscaled, for the tools

@@ -130,3 +130,42 @@ TEST_F(Voies_Livrees, LesImagesDuPlanRecouvrentLesTraverses) {
     EXPECT_GT(double(inter) / double(uni), 0.9) << inter << " of " << uni;
   }
 }
+
+// From afar a piece's viewing mesh first goes through the rails as bars of half as
+// many copies beside the same planes, then through the planes alone: for every piece
+// type, the middle form keeps the planes and the box, and has fewer faces, under a
+// third of them where the rails are copied along curves. Without the rails' stand-in
+// the planes alone serve, as before.
+TEST_F(Voies_Livrees, LaVoieVueDeLoinPasseParDesRailsSimplifies) {
+  const size_t n = Rails.Catalogue_Voies.size() - 1;
+  Objets_Fixes.Rails_Loin = Lit_Objets_Voie().Rails_Loin;
+  ASSERT_TRUE(Objets_Fixes.Rails_Loin);
+  App.Pas_Texture_Dynamique = FAUX;
+  Construit_Voies();
+  int courbes = 0;
+  for (size_t t = 1; t <= n; ++t) {
+    const ModeleVoie& m = Rails.Catalogue_Voies[t];
+    SCOPED_TRACE(m.Reference);
+    const auto& plein = m.Mesh_Voie[0];
+    const auto& loin = plein->GetSimple();
+    ASSERT_TRUE(loin);
+    EXPECT_FLOAT_EQ(plein->GetEchelleSimple(), Echelle_Voie_Loin);
+    const auto& plans = loin->GetSimple();
+    ASSERT_TRUE(plans);
+    EXPECT_FALSE(plans->GetSimple());
+    EXPECT_LT(plans->GetFaceCount(), loin->GetFaceCount());
+    EXPECT_LE(loin->GetFaceCount(), plein->GetFaceCount());
+    if (plein->GetFaceCount() > 200) {
+      EXPECT_LT(loin->GetFaceCount() * 3, plein->GetFaceCount());
+      ++courbes;
+    }
+    const Boite a = plein->GetBox(), b = loin->GetBox();
+    for (float e :
+         {a.min.x - b.min.x, a.max.x - b.max.x, a.min.z - b.min.z, a.max.z - b.max.z, a.min.y - b.min.y})
+      EXPECT_NEAR(e, 0, 0.01f);
+  }
+  EXPECT_GT(courbes, 5);
+  Objets_Fixes.Rails_Loin.reset();
+  Construit_Voies();
+  EXPECT_FALSE(Rails.Catalogue_Voies[1].Mesh_Voie[0]->GetSimple()->GetSimple());
+}
