@@ -75,9 +75,9 @@ struct Mesh_GL {
   // The box of every vertex, in the visual's axes (for culling); empty: nothing drawn.
   Boite boite;
   bool vide = true;
-  // Drawn through the visual's stand-in the last time it was drawn alone or repeated
-  // (Pixels_Detail).
-  bool reduit = false;
+  // The level of detail the visual was drawn at the last time it was drawn alone or
+  // repeated (Mesure_Ecran::Niveau).
+  int niveau = 0;
   // A mesh in parts: each part's box (in the visual's axes) and whether it was drawn
   // through the stand-in's part the last time.
   std::vector<Boite> boites_parties;

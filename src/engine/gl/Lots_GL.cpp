@@ -34,6 +34,11 @@ bool Mesure_Ecran::Reduit(const Boite& b, float echelle, bool deja) const {
   return Pixels(Diagonale(b) * echelle, b) < Pixels_Detail * (deja ? 1.25f : 1.0f);
 }
 
+int Mesure_Ecran::Niveau(const Boite& b, float echelle, bool loin, float echelle_loin, int avant) const {
+  if (!Reduit(b, echelle, avant >= 1)) return 0;
+  return loin && Reduit(b, echelle_loin, avant >= 2) ? 2 : 1;
+}
+
 Boite Boite_Monde(const Boite& b, const Matrice& monde) {
   Boite r{monde.Point(b.min), monde.Point(b.min)};
   for (int k = 1; k < 8; ++k) {
@@ -339,11 +344,8 @@ void Lots_Scene::Dessine(Moteur_GL& m, const Matrice& vue_proj, bool elimine, co
     for (size_t i = 0; i < etats.size(); ++i) {
       const Instance* in = c->liste[i];
       char& n = c->niveaux[i];
-      int niveau = 0;
-      if (reduit && in->simple && reduit->Reduit(in->boite, in->echelle, n >= 1)) {
-        niveau = 1;
-        if (in->loin && reduit->Reduit(in->boite, in->echelle_loin, n >= 2)) niveau = 2;
-      }
+      const int niveau =
+          reduit && in->simple ? reduit->Niveau(in->boite, in->echelle, in->loin, in->echelle_loin, n) : 0;
       n = char(niveau);
       if (!etats[i]) continue;
       int bas = niveau, haut = niveau;

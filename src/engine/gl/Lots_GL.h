@@ -31,6 +31,11 @@ struct Mesure_Ecran {
   // Whether a visual of box b (in world axes) with a stand-in of that echelle
   // (Visual::GetEchelleSimple) is drawn through it (deja: it was in the last picture).
   bool Reduit(const Boite& b, float echelle, bool deja) const;
+  // The level of detail of a visual of box b (in world axes) with a stand-in of that
+  // echelle and, when loin, a stand-in of the stand-in's own of echelle_loin: 0 in
+  // full, 1 through its stand-in, 2 through the stand-in's own (avant: its level in
+  // the last picture).
+  int Niveau(const Boite& b, float echelle, bool loin, float echelle_loin, int avant) const;
 };
 // The box carried to world axes by monde (the box of its eight corners).
 Boite Boite_Monde(const Boite& b, const Matrice& monde);

@@ -439,9 +439,10 @@ class Rendu_GL_Device : public Rendu_Device {
                               const Matrice& monde, const Matrice& vers_clip, const Mesure_Ecran& mesure) {
     const Visual& vs = *vis.GetSimple();
     if (const auto& entier = vs.GetSimple()) {
-      mg.reduit = mesure.Reduit(Boite_Monde(mg.boite, monde), vs.GetEchelleSimple(), mg.reduit);
+      const bool reduit = mesure.Reduit(Boite_Monde(mg.boite, monde), vs.GetEchelleSimple(), mg.niveau >= 2);
+      mg.niveau = reduit ? 2 : 0;
       Mesh_GL& me = m.Mesh_De(entier);
-      if (mg.reduit && me.vao) {
+      if (reduit && me.vao) {
         m.f->glBindVertexArray(me.vao);
         for (const auto& g : me.groupes) Dessine_Groupe(m, g, vers_clip);
         return;
@@ -485,16 +486,16 @@ class Rendu_GL_Device : public Rendu_Device {
                     const Mesure_Ecran* reduit) {
     const auto& s = vis.GetSimple();
     if (!reduit || !s || Simple_Par_Parties(m, mg, vis)) return {&mg, vis.Id()};
-    const Boite boite = Boite_Monde(mg.boite, monde);
-    mg.reduit = reduit->Reduit(boite, vis.GetEchelleSimple(), mg.reduit);
-    if (!mg.reduit) return {&mg, vis.Id()};
+    const auto& loin = s->GetSimple();
+    mg.niveau = reduit->Niveau(Boite_Monde(mg.boite, monde), vis.GetEchelleSimple(), bool(loin),
+                               s->GetEchelleSimple(), mg.niveau);
+    if (mg.niveau == 0) return {&mg, vis.Id()};
     Mesh_GL& simple = m.Mesh_De(s);
     if (simple.vide) return {&mg, vis.Id()};
     // Farther still, through the stand-in's own stand-in (measured by the visual's box).
-    if (const auto& loin = s->GetSimple()) {
-      simple.reduit = reduit->Reduit(boite, s->GetEchelleSimple(), simple.reduit);
+    if (mg.niveau == 2) {
       Mesh_GL& ml = m.Mesh_De(loin);
-      if (simple.reduit && !ml.vide) return {&ml, loin->Id()};
+      if (!ml.vide) return {&ml, loin->Id()};
     }
     return {&simple, s->Id()};
   }
