@@ -346,15 +346,14 @@ std::vector<Polygone_Sol> Bord_Simple(int i0, int i1, int j0, int j1, const std:
 // The relief's faces, square by square, each square one part of the mesh; for the
 // stand-in (simple), each square through blocks of two cells a side of their mean
 // shade (merged as the cells are, those along its border by Bord_Simple) where that
-// takes fewer triangles and faces than the square's own faces. The first face of each
-// part goes to parties.
-void Ajoute_Cases(bool simple, std::vector<int32_t>& parties) {
-  const std::vector<uint32_t> couleurs = Couleurs_Cases();
+// takes fewer triangles and faces than the square's own faces. couleurs: the cells'
+// shades (Couleurs_Cases); blocs: the blocks' (Couleurs_Blocs), for the stand-in. The
+// first face of each part goes to parties.
+void Ajoute_Cases(bool simple, const std::vector<uint32_t>& couleurs, const std::vector<uint32_t>& blocs,
+                  std::vector<int32_t>& parties) {
   const std::vector<Face_Sol> faces = Faces_Relief(1, couleurs);
-  std::vector<uint32_t> blocs;
   std::vector<Face_Sol> interieurs;  // the stand-in's blocks off the squares' borders
   if (simple) {
-    blocs = Couleurs_Blocs(couleurs);
     const int nbx = (Sol.NX + 2) / 2, nbz = (Sol.NZ + 2) / 2;
     std::vector<uint8_t> bords(size_t(nbx) * size_t(nbz));
     for (int j = 0; j < nbz; ++j)
@@ -412,14 +411,15 @@ void Donne_Relief_Simple(float x1, float z1, int16_t nx, int16_t nz) {
   };
   auto simple = DirectX_Partage().dxD3Drm->CreateMeshBuilder();
   Initialise_MeshBuilder();
+  const std::vector<uint32_t> couleurs = Couleurs_Cases(), blocs = Couleurs_Blocs(couleurs);
   std::vector<int32_t> parties;
-  Ajoute_Cases(true, parties);
+  Ajoute_Cases(true, couleurs, blocs, parties);
   parties.push_back(Construit_MB.Derniere_Face + 1);
   termine(*simple);
   simple->SetParties(std::move(parties));
   auto entier = DirectX_Partage().dxD3Drm->CreateMeshBuilder();
   Initialise_MeshBuilder();
-  for (const Face_Sol& f : Faces_Relief(2, Couleurs_Blocs(Couleurs_Cases()), {}, false)) Ajoute_Face_Sol(f);
+  for (const Face_Sol& f : Faces_Relief(2, blocs, {}, false)) Ajoute_Face_Sol(f);
   termine(*entier);
   // A part measured by the diagonal of a whole square (a square's box is at least
   // that), the whole ground by its own.
@@ -438,7 +438,7 @@ void Ajoute_Relief(std::vector<int32_t>& parties) {
     if (Reseau.Reseau_Decors[i].Modele != 0) Marque_Decor(int16_t(i), x0, z0);
   Marque_Mats(x0, z0);
   Calcule_Hauteurs();
-  Ajoute_Cases(false, parties);
+  Ajoute_Cases(false, Couleurs_Cases(), {}, parties);
 }
 
 }  // namespace
