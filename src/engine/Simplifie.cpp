@@ -74,3 +74,15 @@ std::shared_ptr<Mesh> Simplifie(const Visual& v, int n) {
   if (r.faces.size() * 4 > avant * 3) return nullptr;
   return std::make_shared<Mesh>(std::move(r));
 }
+
+void Donne_Simplifie(Visual& v, bool fin) {
+  std::shared_ptr<Mesh> loin = Simplifie(v), proche = fin ? Simplifie(v, Cases_Simplifie_Fin) : nullptr;
+  if (proche && loin && loin->GetFaceCount() * 4 <= proche->GetFaceCount() * 3) {
+    proche->SetSimple(loin, Echelle_Simplifie);
+    v.SetSimple(proche, Echelle_Simplifie_Fin);
+  } else if (loin || !proche) {
+    v.SetSimple(loin, Echelle_Simplifie);
+  } else {
+    v.SetSimple(proche, Echelle_Simplifie_Fin);
+  }
+}

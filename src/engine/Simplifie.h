@@ -17,5 +17,15 @@ std::shared_ptr<Mesh> Simplifie(const Visual& v, int n = 4);
 // visual covers an eighth of the pixels such stand-ins serve at.
 constexpr float Echelle_Simplifie = 4;
 
-// Gives v the stand-in Simplifie makes of it (none when it would save little).
-inline void Donne_Simplifie(Visual& v) { v.SetSimple(Simplifie(v), Echelle_Simplifie); }
+// A train runs from near the camera to a few pixels and back all the time: before that
+// stand-in, rolling stock goes through the one of a grid of 12 while it covers up to
+// twice those pixels (cells of about 5 pixels). Decors stay whole there: their thin
+// details (bands, glazing) would go.
+constexpr int Cases_Simplifie_Fin = 12;
+constexpr float Echelle_Simplifie_Fin = 2;
+
+// Gives v the stand-in Simplifie makes of it (none when it would save little). With
+// fin, the one of a grid of 12 comes first, with that of a grid of 4 as its own
+// stand-in for farther still, where each saves a quarter of the triangles of the one
+// before; else the one of those two that does.
+void Donne_Simplifie(Visual& v, bool fin = false);

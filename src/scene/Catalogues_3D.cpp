@@ -10,12 +10,12 @@ namespace {
 
 // An object in scene units; when it cannot be loaded the loader says so and the
 // mesh stays empty.
-std::shared_ptr<MeshBuilder> Charge_Reduit(const std::string& fichier, Boite* box = nullptr) {
+std::shared_ptr<MeshBuilder> Charge_Reduit(const std::string& fichier, bool roulant, Boite* box = nullptr) {
   auto b = Charge_Objet_Montre(fichier);
   if (box) *box = b->GetBox();
   b->ScaleMesh(0.01f, 0.01f, 0.01f);
   // Far away, a wagon or a decor is drawn through a stand-in of fewer faces.
-  Donne_Simplifie(*b);
+  Donne_Simplifie(*b, roulant);
   return b;
 }
 
@@ -31,8 +31,8 @@ void Charge_Wagons() {
 void Charge_Wagons(std::vector<ModeleWagon> wagons) {
   for (size_t i = 1; i < wagons.size(); ++i) {
     ModeleWagon& w = wagons[i];
-    w.Mesh_Caisse = Charge_Reduit(w.Fichier_Caisse);
-    if (!w.Fichier_Bogie.empty()) w.Mesh_Bogie = Charge_Reduit(w.Fichier_Bogie);
+    w.Mesh_Caisse = Charge_Reduit(w.Fichier_Caisse, true);
+    if (!w.Fichier_Bogie.empty()) w.Mesh_Bogie = Charge_Reduit(w.Fichier_Bogie, true);
   }
   Catalogues.Catalogue_Wagons = std::move(wagons);
 }
@@ -45,7 +45,7 @@ void Charge_Decors() {
   for (size_t i = 1; i < decors.size(); ++i) {
     ModeleDecor& d = decors[i];
     Boite box;
-    d.Mesh_Objet = Charge_Reduit(d.Fichier_Objet, &box);
+    d.Mesh_Objet = Charge_Reduit(d.Fichier_Objet, false, &box);
     d.Boite_Min = box.min;
     d.Boite_Max = box.max;
   }

@@ -64,8 +64,8 @@ void Charge_Objets_Fixes() {
     *t.Mesh = Charge_Objet_Montre(dossier + t.Fichier);
     if (t.Reduit) (*t.Mesh)->ScaleMesh(0.01f, 0.01f, 0.01f);
     // Far away, masts, axles and couplers are drawn through stand-ins of fewer faces.
-    if (t.Mesh == &o.Mesh_Catenaire || t.Mesh == &o.Mesh_Roue || t.Mesh == &o.Mesh_Attele)
-      Donne_Simplifie(**t.Mesh);
+    const bool roulant = t.Mesh == &o.Mesh_Roue || t.Mesh == &o.Mesh_Attele;
+    if (roulant || t.Mesh == &o.Mesh_Catenaire) Donne_Simplifie(**t.Mesh, roulant);
   }
   Donne_Mat_Loin(dossier);
   // The rails' stand-in is optional: without it the track goes from full detail to

@@ -104,3 +104,41 @@ TEST(Simplifie, RienAGagner) {
   EXPECT_FALSE(Simplifie(*Colonne(1, 1)));
   EXPECT_FALSE(Simplifie(MeshBuilder{}));
 }
+
+// Rolling stock gets the stand-in of a grid of 12, which has the stand-in of a grid
+// of 4 for farther still, each with a quarter fewer triangles than the one before;
+// where only the grid of 4 saves that much, that one alone, and where nothing does,
+// none. Other visuals get the grid of 4's alone.
+TEST(Simplifie, LeMaterielRoulantADeuxRemplacantsEnChaine) {
+  auto p = Plaque(32, 2, nullptr);
+  Donne_Simplifie(*p, true);
+  const auto& fin = p->GetSimple();
+  ASSERT_TRUE(fin && fin->GetSimple());
+  EXPECT_FLOAT_EQ(p->GetEchelleSimple(), Echelle_Simplifie_Fin);
+  EXPECT_FLOAT_EQ(fin->GetEchelleSimple(), Echelle_Simplifie);
+  EXPECT_FALSE(fin->GetSimple()->GetSimple());
+  EXPECT_LE(Triangles(*fin) * 4, Triangles(*p) * 3);
+  EXPECT_LE(Triangles(*fin->GetSimple()) * 4, Triangles(*fin) * 3);
+  EXPECT_EQ(Triangles(*fin), Triangles(*Simplifie(*p, Cases_Simplifie_Fin)));
+  EXPECT_EQ(Triangles(*fin->GetSimple()), Triangles(*Simplifie(*p)));
+
+  auto decor = Plaque(32, 2, nullptr);
+  Donne_Simplifie(*decor);
+  ASSERT_TRUE(decor->GetSimple());
+  EXPECT_FLOAT_EQ(decor->GetEchelleSimple(), Echelle_Simplifie);
+  EXPECT_EQ(Triangles(*decor->GetSimple()), Triangles(*Simplifie(*p)));
+  EXPECT_FALSE(decor->GetSimple()->GetSimple());
+
+  // Eight boxes stacked: the grid of 12 joins none of their corners, that of 4 every
+  // other box's.
+  ASSERT_FALSE(Simplifie(*Colonne(8, 1), Cases_Simplifie_Fin));
+  auto c = Colonne(8, 1);
+  Donne_Simplifie(*c, true);
+  ASSERT_TRUE(c->GetSimple());
+  EXPECT_FLOAT_EQ(c->GetEchelleSimple(), Echelle_Simplifie);
+  EXPECT_FALSE(c->GetSimple()->GetSimple());
+
+  auto b = Colonne(1, 1);
+  Donne_Simplifie(*b, true);
+  EXPECT_FALSE(b->GetSimple());
+}

@@ -156,6 +156,7 @@ TEST_F(Demarrage, SequenceEtJournal) {
   EXPECT_LT(loin->GetSimple()->GetFaceCount(), loin->GetFaceCount());
   EXPECT_EQ(mat->GetEchelleSimple(), 1);
   EXPECT_EQ(loin->GetEchelleSimple(), Echelle_Simplifie);
+  EXPECT_FALSE(loin->GetSimple()->GetSimple()) << "the farthest stand-in comes after the outline";
   const Boite bm = mat->GetBox(), bl = loin->GetBox();
   for (float e : {bl.min.x - bm.min.x, bl.max.x - bm.max.x, bl.min.y - bm.min.y, bl.max.y - bm.max.y,
                   bl.min.z - bm.min.z, bl.max.z - bm.max.z})
@@ -169,9 +170,20 @@ TEST_F(Demarrage, SequenceEtJournal) {
   for (size_t t = 1; t <= types; ++t)
     for (const auto& m : Rails.Catalogue_Voies[t].Mesh_Voie) EXPECT_GT(m->GetFaceCount(), 0);
   ASSERT_GT(Catalogues.Catalogue_Wagons.size(), 1u);
-  for (size_t i = 1; i < Catalogues.Catalogue_Wagons.size(); ++i)
-    EXPECT_GT(Catalogues.Catalogue_Wagons[i].Mesh_Caisse->GetFaceCount(), 0);
+  // Far away, every wagon goes first through its finer stand-in, decors through the
+  // coarse one alone.
+  for (size_t i = 1; i < Catalogues.Catalogue_Wagons.size(); ++i) {
+    const auto& caisse = Catalogues.Catalogue_Wagons[i].Mesh_Caisse;
+    EXPECT_GT(caisse->GetFaceCount(), 0);
+    ASSERT_TRUE(caisse->GetSimple());
+    EXPECT_EQ(caisse->GetEchelleSimple(), Echelle_Simplifie_Fin);
+    EXPECT_TRUE(caisse->GetSimple()->GetSimple());
+  }
   ASSERT_GT(Catalogues.Catalogue_Decors.size(), 1u);
+  for (size_t i = 1; i < Catalogues.Catalogue_Decors.size(); ++i)
+    if (const auto& simple = Catalogues.Catalogue_Decors[i].Mesh_Objet->GetSimple()) {
+      EXPECT_FALSE(simple->GetSimple());
+    }
   const ModeleDecor& decor = Catalogues.Catalogue_Decors[1];
   const Boite b = decor.Mesh_Objet->GetBox();
   EXPECT_NEAR(decor.Boite_Max.x - decor.Boite_Min.x, (b.max.x - b.min.x) * 100, 1e-2);
