@@ -343,15 +343,23 @@ std::vector<Polygone_Sol> Bord_Simple(int i0, int i1, int j0, int j1, const std:
   return faces;
 }
 
+// The relief's cells: their shades (Couleurs_Cases) and their faces (Faces_Relief),
+// made once for the ground and its stand-in.
+struct Cases_Relief {
+  std::vector<uint32_t> couleurs;
+  std::vector<Face_Sol> faces;
+};
+
 // The relief's faces, square by square, each square one part of the mesh; for the
 // stand-in (simple), each square through blocks of two cells a side of their mean
 // shade (merged as the cells are, those along its border by Bord_Simple) where that
-// takes fewer triangles and faces than the square's own faces. couleurs: the cells'
-// shades (Couleurs_Cases); blocs: the blocks' (Couleurs_Blocs), for the stand-in. The
-// first face of each part goes to parties.
-void Ajoute_Cases(bool simple, const std::vector<uint32_t>& couleurs, const std::vector<uint32_t>& blocs,
+// takes fewer triangles and faces than the square's own faces. blocs: the blocks'
+// shades (Couleurs_Blocs), for the stand-in. The first face of each part goes to
+// parties.
+void Ajoute_Cases(bool simple, const Cases_Relief& cases, const std::vector<uint32_t>& blocs,
                   std::vector<int32_t>& parties) {
-  const std::vector<Face_Sol> faces = Faces_Relief(1, couleurs);
+  const std::vector<uint32_t>& couleurs = cases.couleurs;
+  const std::vector<Face_Sol>& faces = cases.faces;
   std::vector<Face_Sol> interieurs;  // the stand-in's blocks off the squares' borders
   if (simple) {
     const int nbx = (Sol.NX + 2) / 2, nbz = (Sol.NZ + 2) / 2;
@@ -402,7 +410,7 @@ void Ajoute_Cases(bool simple, const std::vector<uint32_t>& couleurs, const std:
 // whole ground through the stand-in's own stand-in: the blocks merged across the
 // squares, with no part (no border to meet). The grass and the skirt are laid as on
 // the ground itself.
-void Donne_Relief_Simple(float x1, float z1, int16_t nx, int16_t nz) {
+void Donne_Relief_Simple(float x1, float z1, int16_t nx, int16_t nz, const Cases_Relief& cases) {
   const Boite boite = Sol.Mesh_Sol->GetBox();
   auto termine = [&](MeshBuilder& m) {
     Ajoute_Jupe(x1, z1);
@@ -411,9 +419,9 @@ void Donne_Relief_Simple(float x1, float z1, int16_t nx, int16_t nz) {
   };
   auto simple = DirectX_Partage().dxD3Drm->CreateMeshBuilder();
   Initialise_MeshBuilder();
-  const std::vector<uint32_t> couleurs = Couleurs_Cases(), blocs = Couleurs_Blocs(couleurs);
+  const std::vector<uint32_t> blocs = Couleurs_Blocs(cases.couleurs);
   std::vector<int32_t> parties;
-  Ajoute_Cases(true, couleurs, blocs, parties);
+  Ajoute_Cases(true, cases, blocs, parties);
   parties.push_back(Construit_MB.Derniere_Face + 1);
   termine(*simple);
   simple->SetParties(std::move(parties));
@@ -429,7 +437,8 @@ void Donne_Relief_Simple(float x1, float z1, int16_t nx, int16_t nz) {
                           cote * Pixels_Detail / Pixels_Case_Simple / (cote * Cases_Carre * std::sqrt(2.0f)));
 }
 
-void Ajoute_Relief(std::vector<int32_t>& parties) {
+// The relief's faces, after its grid and heights; its cells go to the stand-in.
+Cases_Relief Ajoute_Relief(std::vector<int32_t>& parties) {
   Prepare_Grille();
   const float x0 = Sol.X0, z0 = Sol.Z0;
   for (size_t a = 1; a < Rails.Catalogue_Voies.size(); ++a) Bande(int16_t(a));
@@ -438,7 +447,11 @@ void Ajoute_Relief(std::vector<int32_t>& parties) {
     if (Reseau.Reseau_Decors[i].Modele != 0) Marque_Decor(int16_t(i), x0, z0);
   Marque_Mats(x0, z0);
   Calcule_Hauteurs();
-  Ajoute_Cases(false, Couleurs_Cases(), {}, parties);
+  Cases_Relief cases;
+  cases.couleurs = Couleurs_Cases();
+  cases.faces = Faces_Relief(1, cases.couleurs);
+  Ajoute_Cases(false, cases, {}, parties);
+  return cases;
 }
 
 }  // namespace
@@ -458,8 +471,9 @@ void Cree_Sol() {
   Initialise_MeshBuilder();
   // The relief's squares, then the skirt, each one part.
   std::vector<int32_t> parties;
+  Cases_Relief cases;
   if (relief) {
-    Ajoute_Relief(parties);
+    cases = Ajoute_Relief(parties);
   } else {
     // The flat forms use no cell tables: they are emptied with the grid's change.
     Calcule_Grille(Case_Normale);
@@ -482,7 +496,7 @@ void Cree_Sol() {
     const auto nx = int16_t((int32_t(r.Reseau_Xmax) - r.Reseau_Xmin + 2 * Marge) / 256);
     const auto nz = int16_t((int32_t(r.Reseau_Zmax) - r.Reseau_Zmin + 2 * Marge) / 256);
     DirectX_Partage().Wrap_Texture(*Sol.Mesh_Sol, Objets_Fixes.Texture_Verdure, Wrap_Box, nx, nz);
-    if (relief) Donne_Relief_Simple(x1, z1, nx, nz);
+    if (relief) Donne_Relief_Simple(x1, z1, nx, nz, cases);
   }
 }
 
