@@ -41,8 +41,11 @@ endfunction()
 # driver's shader compiler (an allocation made while it registers its code unwinds,
 # and the unwinder takes the lock the registering holds), so DESSIN wins over it.
 # PILES_COMPLETES: see vorbel_reglages_sanitiseurs.
+# FENETRES: the tests show windows and make them active on the one virtual display the
+# run shares; two such tests at once would take the keyboard's focus from each other,
+# so they take turns (the others still run beside them).
 function(vorbel_test name)
-  cmake_parse_arguments(V "DESSIN;PILES_COMPLETES" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(V "DESSIN;PILES_COMPLETES;FENETRES" "" "LIBS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(test_${name} ${srcs})
   target_link_libraries(test_${name} PRIVATE ${V_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
@@ -56,6 +59,10 @@ function(vorbel_test name)
   else()
     vorbel_reglages_sanitiseurs(test_${name})
   endif()
+  set(proprietes TIMEOUT 300)
+  if(V_FENETRES)
+    list(APPEND proprietes RESOURCE_LOCK affichage_actif)
+  endif()
   gtest_discover_tests(test_${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300)
+    DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST PROPERTIES ${proprietes})
 endfunction()
