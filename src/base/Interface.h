@@ -1,11 +1,14 @@
 // The one road from the program's logic to its windows: message boxes, file dialogs,
 // the input box, and the enabled, visible, checked, value and caption states of the
-// controls. The Qt shell implements it; tests install a scripted double. Controls are
-// named as in the program's windows: "ModeSaisie(1)", "MENU_Coller", "Principale".
+// controls. The Qt shell implements it; tests install a scripted double. Windows and
+// controls are named by the constants of base/Controles.h: Controles::ModeSaisie(1),
+// Controles::MENU_Coller, Controles::Principale.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "base/Controles.h"
 
 enum class Icone { Aucune, Question, Avertissement, Information, Critique };
 enum class Boutons { OK, OK_Annuler, Reessayer_Annuler, Oui_Non, Oui_Non_Annuler };
@@ -74,10 +77,11 @@ class Interface_Fenetres {
   // ("de"); empty for the system's own choice.
   virtual void Langue_Systeme(const std::string& code) { (void)code; }
 
-  // Opens a window by its name ("Driver", "Lancement", "Parametres", "frmAbout", "Vue");
-  // a modal one returns only once it is closed again.
+  // Opens a window by its name (Controles::Parametres, Controles::Vue); a modal one
+  // returns only once it is closed again.
   virtual void Montre_Fenetre(const std::string& fenetre, bool modal) { (void)fenetre, (void)modal; }
-  // Closes a window (the main window "Principale" included, which runs the shut-down).
+  // Closes a window (the main window Controles::Principale included, which runs the
+  // shut-down).
   virtual void Ferme_Fenetre(const std::string& fenetre) { (void)fenetre; }
 
   // Lets every pending window event run once.

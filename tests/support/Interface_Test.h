@@ -1,6 +1,10 @@
 // A scripted windowing interface for tests: answers are queued in advance, every call
-// is recorded, and the last state of every control can be read back.
+// is recorded, and the last state of every control can be read back. A window or
+// control name that base/Controles.h does not declare, given to it or read back from
+// it, fails the test that used it.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <deque>
 #include <functional>
@@ -23,6 +27,26 @@ struct Etat_Controle {
   std::string legende;
   std::vector<std::string> entrees;  // entries of a list
   Forme_Pointeur pointeur = Forme_Pointeur::Defaut;
+};
+
+// Fails the running test when the name is not declared (with fenetre: as a window).
+inline void Verifie_Nom_Declare(const std::string& nom, bool fenetre = false) {
+  if (!Nom_Declare(nom, fenetre))
+    ADD_FAILURE() << "unknown " << (fenetre ? "window" : "control") << " name \"" << nom
+                  << "\" (not declared in base/Controles.h)";
+}
+
+// The last state of every control by its name, each name checked.
+class Etats_Controles {
+ public:
+  Etat_Controle& operator[](const std::string& nom) {
+    Verifie_Nom_Declare(nom);
+    return etats_[nom];
+  }
+  void clear() { etats_.clear(); }
+
+ private:
+  std::map<std::string, Etat_Controle> etats_;
 };
 
 struct Message_Vu {
@@ -50,7 +74,7 @@ class Interface_Test : public Interface_Fenetres {
 
   std::vector<Message_Vu> messages;
   std::vector<Demande_Fichier> demandes;
-  std::map<std::string, Etat_Controle> controles;
+  Etats_Controles controles;
   int evenements = 0;
   // Windows opened and closed, in order: "+Driver" (modal "+Driver*"), "-Lancement".
   std::vector<std::string> fenetres;
@@ -125,10 +149,14 @@ class Interface_Test : public Interface_Fenetres {
 
   void Pointeur(const std::string& c, Forme_Pointeur f) override { controles[c].pointeur = f; }
   void Montre_Fenetre(const std::string& f, bool modal) override {
+    Verifie_Nom_Declare(f, true);
     fenetres.push_back("+" + f + (modal ? "*" : ""));
     if (pendant_fenetre) pendant_fenetre(f);
   }
-  void Ferme_Fenetre(const std::string& f) override { fenetres.push_back("-" + f); }
+  void Ferme_Fenetre(const std::string& f) override {
+    Verifie_Nom_Declare(f, true);
+    fenetres.push_back("-" + f);
+  }
   void Traite_Evenements() override { ++evenements; }
   [[noreturn]] void Termine() override { throw Programme_Termine(); }
 };

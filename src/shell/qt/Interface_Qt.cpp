@@ -20,6 +20,7 @@
 #include <QTranslator>
 #include <cstdlib>
 
+#include "base/Fichiers.h"
 #include "base/Messages.h"
 #include "shell/qt/Impression.h"
 
@@ -29,6 +30,8 @@ QString Texte_Qt(const std::string& texte) {
   t.replace('\r', '\n');
   return t;
 }
+
+QString Nom_Qt(const Nom_Controle& nom) { return QString::fromStdString(nom.Texte()); }
 
 Interface_Qt::Interface_Qt() {
   Installe_Interface(this);
@@ -42,15 +45,41 @@ Interface_Qt::~Interface_Qt() {
   if (traduction_) QCoreApplication::removeTranslator(traduction_.get());
 }
 
-void Interface_Qt::Enregistre(const std::string& nom, QObject* objet) { controles_[nom] = objet; }
+namespace {
+
+// A name that base/Controles.h does not declare is a fault of the program: it is said on
+// the console and in the log, and a debug build stops there, so that the test that met
+// it fails. A release build goes on without it.
+bool Nom_Connu(const std::string& nom, bool fenetre = false) {
+  if (Nom_Declare(nom, fenetre)) return true;
+  const std::string texte =
+      std::string(fenetre ? "Unknown window name \"" : "Unknown control name \"") + nom + "\"";
+  Ecrit_Journal(0, texte);
+  qCritical("%s", texte.c_str());
+#ifndef NDEBUG
+  std::abort();
+#endif
+  return false;
+}
+
+}  // namespace
+
+void Interface_Qt::Enregistre(const std::string& nom, QObject* objet) {
+  if (!Nom_Connu(nom)) return;
+  controles_[nom] = objet;
+  enregistres_.insert(nom);
+}
 
 QObject* Interface_Qt::Controle(const std::string& nom) const {
+  if (!Nom_Connu(nom)) return nullptr;
   auto it = controles_.find(nom);
   return it == controles_.end() ? nullptr : it->second.data();
 }
 
 void Interface_Qt::Enregistre_Fenetre(const std::string& nom, std::function<void(bool)> ouvre) {
+  if (!Nom_Connu(nom, true)) return;
   fenetres_[nom] = std::move(ouvre);
+  enregistres_.insert(nom);
 }
 
 QWidget* Interface_Qt::Parent() const {
@@ -283,6 +312,7 @@ Resultat_Impression Interface_Qt::Imprime(const std::string& document,
 }
 
 void Interface_Qt::Montre_Fenetre(const std::string& f, bool modal) {
+  if (!Nom_Connu(f, true)) return;
   auto it = fenetres_.find(f);
   if (it != fenetres_.end()) {
     auto ouvre = it->second;  // the opener may register windows itself
@@ -296,6 +326,7 @@ void Interface_Qt::Montre_Fenetre(const std::string& f, bool modal) {
 }
 
 void Interface_Qt::Ferme_Fenetre(const std::string& f) {
+  if (!Nom_Connu(f, true)) return;
   QObject* o = Controle(f);
   if (auto* d = qobject_cast<QDialog*>(o))
     d->done(QDialog::Accepted);

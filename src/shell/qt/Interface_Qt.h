@@ -1,7 +1,10 @@
 // The windowing interface on Qt Widgets. Every window registers its controls under the
-// names the program's logic uses ("ModeSaisie(1)", "MENU_Coller", "Principale");
-// "NAME.ToolTip" addresses a control's tool tip. Setting a state from the logic never
-// runs the control's handler: the logic calls its handlers itself.
+// names of base/Controles.h, which the program's logic uses (Controles::ModeSaisie(1),
+// Controles::MENU_Coller, Controles::Principale); "NAME.ToolTip" addresses a control's
+// tool tip. A name that the list does not declare, registered or addressed, is said on
+// the console and in the log and stops a debug build. A declared control whose window is
+// not open is ignored. Setting a state from the logic never runs the control's handler:
+// the logic calls its handlers itself.
 #pragma once
 
 #include <QPointer>
@@ -9,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "base/Interface.h"
@@ -33,6 +37,8 @@ class Interface_Qt final : public Interface_Fenetres {
 
   // How a window is opened by its name.
   void Enregistre_Fenetre(const std::string& nom, std::function<void(bool modal)> ouvre);
+  // Every name registered so far, controls and windows, whether still there or not.
+  const std::set<std::string>& Noms_Enregistres() const { return enregistres_; }
 
   // The program's one printer: the printer setup changes it and the documents are
   // printed on it. Made on first use.
@@ -70,6 +76,7 @@ class Interface_Qt final : public Interface_Fenetres {
   QWidget* Parent() const;
   std::map<std::string, QPointer<QObject>> controles_;
   std::map<std::string, std::function<void(bool)>> fenetres_;
+  std::set<std::string> enregistres_;
   QPointer<QWidget> principale_;
   std::unique_ptr<QPrinter> imprimante_;
   std::unique_ptr<QTranslator> traduction_;
@@ -78,3 +85,5 @@ class Interface_Qt final : public Interface_Fenetres {
 // Texts of the program, with a lone CR as line break, as Qt shows them.
 class QString;
 QString Texte_Qt(const std::string& texte);
+// A window's or control's name as its Qt object name.
+QString Nom_Qt(const Nom_Controle& nom);
