@@ -46,7 +46,7 @@ void Retire_NomFichier(int index) {
 void MAJ_MenuNomFichier() {
   bool un = false;
   for (int i = 0; i < 4; ++i) {
-    const std::string ctl = "MENU_NomFichier(" + std::to_string(i) + ")";
+    const Nom_Controle ctl = Controles::MENU_NomFichier(i);
     const auto& s = App.Fichiers_Recents[i];
     if (!s.empty()) {
       UI().Legende(ctl, "&" + std::to_string(i + 1) + " " + s);
@@ -56,5 +56,5 @@ void MAJ_MenuNomFichier() {
       UI().Visible(ctl, false);
     }
   }
-  UI().Visible("MENU_Fichier_Moins1", un);
+  UI().Visible(Controles::MENU_Fichier_Moins1, un);
 }

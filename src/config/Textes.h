@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Controles.h"
+
 struct Etat_Textes {
   std::vector<std::string> Lignes{std::string()};  // entry 0 is always the empty text
   int16_t Index_Principale = 0;
@@ -91,9 +93,9 @@ std::string Defaut_Langue(const Etat_Textes& t);
 // points.
 void Complete_Langue(Etat_Textes& t, const Etat_Textes& secours);
 
-// The main window controls that take texts 1 to 22, in text order ("" where a text
+// The main window controls that take texts 1 to 22, in text order (none where a text
 // is read but not shown).
-extern const char* const Controles_Menus[22];
+extern const Nom_Controle* const Controles_Menus[22];
 
 // The texts the program uses in each section: a section's texts run from its index to
 // its index plus the count minus 1.

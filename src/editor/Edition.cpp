@@ -41,25 +41,25 @@ void dessine(const std::shared_ptr<MeshBuilder>& mesh, F place) {
 
 void Edition_Load() {
   const int E = Langue.Index_Edition;
-  UI().Legende("Edition", Textes(E + 3));
-  UI().Legende("Selection(0)", Textes(E));
-  UI().Legende("Selection(1)", Textes(E + 1));
-  UI().Legende("Valide", Textes(E + 2));
+  UI().Legende(Controles::Edition, Textes(E + 3));
+  UI().Legende(Controles::Selection(0), Textes(E));
+  UI().Legende(Controles::Selection(1), Textes(E + 1));
+  UI().Legende(Controles::Valide, Textes(E + 2));
   std::vector<std::string> voies{entete()};
   for (size_t k = 1; k < Rails.Catalogue_Voies.size(); ++k) {
     const ModeleVoie& m = Rails.Catalogue_Voies[k];
     voies.push_back("[" + m.Reference + "] " + m.Libelle);
   }
-  UI().Liste("ChoixVoie", voies);
+  UI().Liste(Controles::ChoixVoie, voies);
   std::vector<std::string> decors{entete()};
   for (size_t k = 1; k < Catalogues.Catalogue_Decors.size(); ++k) {
     const ModeleDecor& d = Catalogues.Catalogue_Decors[k];
     decors.push_back("[" + d.Code + "] " + d.Nom);
   }
-  UI().Liste("ChoixDecor", decors);
+  UI().Liste(Controles::ChoixDecor, decors);
   Editeur.Genre = 0;
   Editeur.Ligne_Voie = Editeur.Ligne_Decor = 0;
-  UI().Active("Valide", false);
+  UI().Active(Controles::Valide, false);
 }
 
 void Edition_Resize(Surface_Dessin* zone, int16_t largeur, int16_t hauteur) {
@@ -70,9 +70,9 @@ void Edition_Resize(Surface_Dessin* zone, int16_t largeur, int16_t hauteur) {
   dx.dxViewport->SetBack(100);
   dx.dxViewport->SetField(0.005f);
   Editeur.Ligne_Voie = Editeur.Ligne_Decor = 0;
-  UI().Valeur("ChoixVoie", 0);
-  UI().Valeur("ChoixDecor", 0);
-  UI().Coche("Selection(0)", true);
+  UI().Valeur(Controles::ChoixVoie, 0);
+  UI().Valeur(Controles::ChoixDecor, 0);
+  UI().Coche(Controles::Selection(0), true);
   Edition_Selection_Click(0);
 }
 
@@ -81,8 +81,8 @@ void Edition_Unload() { Editeur.dx.reset(); }
 void Edition_Selection_Click(int16_t index) {
   if (index != 0 && index != 1) return;
   Editeur.Genre = index;
-  UI().Visible("ChoixVoie", index == 0);
-  UI().Visible("ChoixDecor", index == 1);
+  UI().Visible(Controles::ChoixVoie, index == 0);
+  UI().Visible(Controles::ChoixDecor, index == 1);
   if (index == 0)
     Affiche_Voie();
   else
@@ -109,7 +109,7 @@ void VueVoie_Paint() {
 void Affiche_Voie() {
   const int16_t k = Editeur.Ligne_Voie;
   const bool choisi = k >= 1 && static_cast<size_t>(k) < Rails.Catalogue_Voies.size();
-  UI().Active("Valide", choisi);
+  UI().Active(Controles::Valide, choisi);
   std::shared_ptr<MeshBuilder> mesh;
   if (choisi) mesh = Rails.Catalogue_Voies[static_cast<size_t>(k)].Mesh_Voie[0];
   dessine(mesh, [](ClassDirectX& dx, const Boite& b) {
@@ -124,7 +124,7 @@ void Affiche_Voie() {
 void Affiche_Decor() {
   const int16_t k = Editeur.Ligne_Decor;
   const bool choisi = k >= 1 && static_cast<size_t>(k) < Catalogues.Catalogue_Decors.size();
-  UI().Active("Valide", choisi);
+  UI().Active(Controles::Valide, choisi);
   std::shared_ptr<MeshBuilder> mesh;
   if (choisi) mesh = Catalogues.Catalogue_Decors[static_cast<size_t>(k)].Mesh_Objet;
   dessine(mesh, [](ClassDirectX& dx, const Boite& b) {
@@ -149,5 +149,5 @@ void Valide_Click() {
       return;
     Ajoute_Decor(Editeur.Ligne_Decor, 0);
   }
-  UI().Ferme_Fenetre("Edition");
+  UI().Ferme_Fenetre(Controles::Edition);
 }

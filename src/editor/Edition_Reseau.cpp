@@ -46,7 +46,7 @@ Case_Ajout accepte(Case_Ajout c) {
   return c;
 }
 
-void coller_actif() { UI().Active("MENU_Coller", true); }
+void coller_actif() { UI().Active(Controles::MENU_Coller, true); }
 
 // An add that made a new slot: the frame tables grow to it.
 void etend_scene(const Case_Ajout& c) {
@@ -58,7 +58,7 @@ void etend_scene(const Case_Ajout& c) {
 void Montre_Placement(const std::vector<Jonction>& jonctions) {
   for (const Jonction& j : jonctions)
     UI().Message(Texte_Jonction(j), Boutons::OK, Icone::Information, "Vorbel");
-  if (Reseau.Reseau_Voies.size() > 1) UI().Active("ModeSaisie(1)", Visualisation_Permise(Reseau));
+  if (Reseau.Reseau_Voies.size() > 1) UI().Active(Controles::ModeSaisie(1), Visualisation_Permise(Reseau));
 }
 
 void Modifie_Reseau(Commande nom, const std::function<void()>& change, const std::function<void()>& apres) {
@@ -120,8 +120,8 @@ void Supprime_Element(Commande nom) {
   }
   // Nothing is pointed at until the mouse moves again.
   Souris.Selection_Vue[0] = {std::string(), 0, -1, Couleur_Aucune};
-  UI().Active("MENU_Couper", false);
-  UI().Active("MENU_Copier", false);
+  UI().Active(Controles::MENU_Couper, false);
+  UI().Active(Controles::MENU_Copier, false);
   coller_actif();
   Remplit_Choix_Element();
 }
@@ -176,7 +176,7 @@ void MENU_Coller() {
 }
 
 void VUE_Ajoute() {
-  if (edition()) UI().Montre_Fenetre("Edition", true);
+  if (edition()) UI().Montre_Fenetre(Controles::Edition, true);
 }
 
 void VUE_Origine() {

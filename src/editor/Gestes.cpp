@@ -98,8 +98,8 @@ void Applique_Selection(Vecteur point, bool touche, const std::string& genre, in
     e0.Couleur = couleur_pointee(e0, e1);
   }
   const bool element = (e0.Genre == "Voie" || e0.Genre == "Decor") && edition();
-  UI().Active("MENU_Copier", element);
-  UI().Active("MENU_Couper", element);
+  UI().Active(Controles::MENU_Copier, element);
+  UI().Active(Controles::MENU_Couper, element);
 }
 
 void Souris_Clic(int16_t bouton) {
@@ -164,8 +164,8 @@ void Fin_Glissement() { Ferme_Geste(); }
 bool Prepare_Menu_Vue() {
   if (!edition()) return false;
   const std::string& g = Souris.Selection_Vue[0].Genre;
-  UI().Active("VUE_Origine", g == "Voie");
-  UI().Active("VUE_Supprime", g == "Voie" || g == "Decor");
-  UI().Active("VUE_Rotation", g == "Decor");
+  UI().Active(Controles::VUE_Origine, g == "Voie");
+  UI().Active(Controles::VUE_Supprime, g == "Voie" || g == "Decor");
+  UI().Active(Controles::VUE_Rotation, g == "Decor");
   return true;
 }

@@ -79,13 +79,13 @@ void Vide_Historique() {
 
 void MAJ_Menus_Historique() {
   const bool edition = App.Mode_Saisie == 0;
-  UI().Active("MENU_Annuler", edition && !Historique.Annulations.empty());
-  UI().Active("MENU_Retablir", edition && !Historique.Retablissements.empty());
+  UI().Active(Controles::MENU_Annuler, edition && !Historique.Annulations.empty());
+  UI().Active(Controles::MENU_Retablir, edition && !Historique.Retablissements.empty());
   // Without a language the entries keep their own captions.
   const int P = Langue.Index_Principale;
   if (Textes(P + 15).empty()) return;
-  UI().Legende("MENU_Annuler", legende(P + 15, Historique.Annulations));
-  UI().Legende("MENU_Retablir", legende(P + 16, Historique.Retablissements));
+  UI().Legende(Controles::MENU_Annuler, legende(P + 15, Historique.Annulations));
+  UI().Legende(Controles::MENU_Retablir, legende(P + 16, Historique.Retablissements));
 }
 
 bool Reseau_Modifie() {
@@ -109,5 +109,5 @@ void MAJ_Legende_Principale() {
   const int marque = Reseau_Modifie() ? 1 : 0;
   if (marque == Historique.Marque) return;
   Historique.Marque = marque;
-  UI().Legende("Principale", (marque ? "* " : "") + Historique.Legende);
+  UI().Legende(Controles::Principale, (marque ? "* " : "") + Historique.Legende);
 }

@@ -184,7 +184,7 @@ void MENU_Nouveau() {
   // program's caption, and nothing to view.
   Reseau.Nom_Reseau.clear();
   cree_scene();
-  UI().Active("ModeSaisie(1)", false);
+  UI().Active(Controles::ModeSaisie(1), false);
   Vide_Historique();
   Note_Reseau_Enregistre();
   Change_Legende_Principale(Etat_Historique{}.Legende);

@@ -13,17 +13,17 @@ void Change_Mode_Vue(int index) {
   Detache_Scene();
   App.Mode_Vue = static_cast<int16_t>(index);
   Attache_Scene();
-  UI().Visible("ChoixElement(0)", App.Mode_Vue != 0);
-  UI().Visible("ChoixElement(1)", App.Mode_Vue == 3);
-  UI().Visible("RegleRecul", App.Mode_Vue == 1);
+  UI().Visible(Controles::ChoixElement(0), App.Mode_Vue != 0);
+  UI().Visible(Controles::ChoixElement(1), App.Mode_Vue == 3);
+  UI().Visible(Controles::RegleRecul, App.Mode_Vue == 1);
 }
 
 void Active_Controles_Visu(bool actif) {
-  for (int i = 0; i < 4; ++i) UI().Active("ModeVue(" + std::to_string(i) + ")", actif);
-  UI().Active("RegleVitesse", actif);
-  UI().Active("RegleRecul", actif);
-  UI().Active("ChoixElement(0)", actif);
-  UI().Active("ChoixElement(1)", actif);
+  for (int i = 0; i < 4; ++i) UI().Active(Controles::ModeVue(i), actif);
+  UI().Active(Controles::RegleVitesse, actif);
+  UI().Active(Controles::RegleRecul, actif);
+  UI().Active(Controles::ChoixElement(0), actif);
+  UI().Active(Controles::ChoixElement(1), actif);
 }
 
 void Passe_En_Edition() {
@@ -32,15 +32,15 @@ void Passe_En_Edition() {
   // The layout is only changed, and changes only undone, while editing.
   MAJ_Menus_Historique();
   DirectX_Partage().dxScene->SetSceneBackgroundRGB(0, 0, 0);
-  UI().Montre_Fenetre("Vue", false);
+  UI().Montre_Fenetre(Controles::Vue, false);
 }
 
 void Choisit_Vue_Plein_Ecran() {
-  UI().Coche("ModeVue(0)", true);
+  UI().Coche(Controles::ModeVue(0), true);
   Change_Mode_Vue(0);
 }
 
 void Choisit_Edition() {
-  UI().Coche("ModeSaisie(0)", true);
+  UI().Coche(Controles::ModeSaisie(0), true);
   Passe_En_Edition();
 }

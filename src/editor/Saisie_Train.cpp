@@ -18,11 +18,11 @@ namespace {
 void SaisieTrain_Load() {
   // Nothing is shown until a line is clicked.
   Saisie_Train.Wagon_Affiche = 0;
-  UI().Legende("SaisieTrain", Textes(Langue.Index_Saisie_Train));
+  UI().Legende(Controles::SaisieTrain, Textes(Langue.Index_Saisie_Train));
   const auto& wagons = Catalogues.Catalogue_Wagons;
   std::vector<std::string> noms;
   for (size_t k = 1; k < wagons.size(); ++k) noms.push_back(wagons[k].Nom);
-  UI().Liste("Disponible", noms);
+  UI().Liste(Controles::Disponible, noms);
   Affiche_Selection();
 }
 
@@ -30,7 +30,7 @@ void Affiche_Selection() {
   const auto& comp = Reseau.Composition_Train;
   std::vector<std::string> noms;
   for (size_t i = 1; i < comp.size(); ++i) noms.push_back(Modele_Wagon(comp[i].Modele).Nom);
-  UI().Liste("Selection", noms);
+  UI().Liste(Controles::Selection_Train, noms);
 }
 
 void Disponible_Click(int ligne) {

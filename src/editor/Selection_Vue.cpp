@@ -14,8 +14,8 @@ void Efface_Selection() {
     e.Genre.clear();
     e.Numero = 0;
   }
-  UI().Active("MENU_Couper", false);
-  UI().Active("MENU_Copier", false);
+  UI().Active(Controles::MENU_Couper, false);
+  UI().Active(Controles::MENU_Copier, false);
 }
 
 void Lache_Bout() { Souris.Selection_Vue[1] = {std::string(), 0, -1, Couleur_Aucune}; }

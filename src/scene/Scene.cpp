@@ -315,9 +315,9 @@ void Remplit_Choix_Element() {
     noms.push_back(Modele_Voie(voies[j].Modele).Libelle);
     l.push_back({Element_Voie, int16_t(j)});
   }
-  for (const char* liste : {"ChoixElement(0)", "ChoixElement(1)"}) {
-    UI().Liste(liste, noms);
-    UI().Valeur(liste, 0);
+  for (int k = 0; k < Controles::ChoixElement.Nombre(); ++k) {
+    UI().Liste(Controles::ChoixElement(k), noms);
+    UI().Valeur(Controles::ChoixElement(k), 0);
   }
 }
 

@@ -51,9 +51,9 @@ namespace {
 
 void Legendes_Barre() {
   const int P = Langue.Index_Principale;
-  UI().Legende("FMode", Textes(P));
-  UI().Legende("ModeSaisie(0)", Textes(P + 1));
-  UI().Legende("ModeSaisie(1)", Textes(P + 2));
+  UI().Legende(Controles::FMode, Textes(P));
+  UI().Legende(Controles::ModeSaisie(0), Textes(P + 1));
+  UI().Legende(Controles::ModeSaisie(1), Textes(P + 2));
 }
 
 bool Principale_Load() {
@@ -67,20 +67,20 @@ bool Principale_Load() {
   App.Catenaire_Visible = VRAI;
 
   // The view window's context menu, never part of the menu bar.
-  UI().Visible("MENU_Vue", false);
+  UI().Visible(Controles::MENU_Vue, false);
 
   Charge_Ini();
 
   // Language, 3D device and track catalogue; the dialog closes through OK, or Quit,
   // which ends the program before anything is loaded. The command line may have
   // answered it already.
-  if (!Driver_Repond()) UI().Montre_Fenetre("Driver", true);
+  if (!Driver_Repond()) UI().Montre_Fenetre(Controles::Driver, true);
   if (!Driver_Etat.Choisi) {
     Libere_DirectX_Partage();
     return false;
   }
 
-  UI().Montre_Fenetre("Lancement", false);
+  UI().Montre_Fenetre(Controles::Lancement, false);
   UI().Traite_Evenements();
 
   Legendes_Barre();
@@ -115,12 +115,12 @@ bool Principale_Load() {
   Plan_Par_Defaut();
 
   const double fin = Heure_Secondes();
-  UI().Ferme_Fenetre("Lancement");
+  UI().Ferme_Fenetre(Controles::Lancement);
   UI().Traite_Evenements();
 
   Ecrit_Journal(Arrondi16(fin - debut), "Lancement de l'application");
 
-  UI().Montre_Fenetre("Vue", false);
+  UI().Montre_Fenetre(Controles::Vue, false);
   return true;
 }
 

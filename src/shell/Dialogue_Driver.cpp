@@ -46,8 +46,8 @@ int Entree(const std::vector<std::string>& liste, const std::string& nom) {
 }
 
 // Chooses in the list the entry the command line names, as a click would.
-void Choisit_Demande(const char* liste, const std::vector<std::string>& entrees, const std::string& nom,
-                     void (*clic)(int)) {
+void Choisit_Demande(const Nom_Controle& liste, const std::vector<std::string>& entrees,
+                     const std::string& nom, void (*clic)(int)) {
   const int e = Entree(entrees, nom);
   if (e < 0) return;
   UI().Valeur(liste, e);
@@ -89,17 +89,18 @@ std::vector<std::string> Langues_Utilisables() {
 }
 
 // What the language page's and the device page's lists are for.
-void Explique_Langues() { UI().Legende("Explication", "Choose the language of the program."); }
+void Explique_Langues() { UI().Legende(Controles::Explication, "Choose the language of the program."); }
 void Explique_Peripheriques() {
-  UI().Legende("Explication",
+  UI().Legende(Controles::Explication,
                Texte_Fenetre(Fenetre_Driver_Peripherique, "Choose the 3D device that draws the layout."));
 }
 
 // Only Quit is left: the page says why.
 void Rien_A_Choisir(const std::string& raison) {
-  UI().Legende("Explication", raison);
-  for (const char* c :
-       {"ListeLangue", "ListeDriver", "ListeRail", "ModeTexture", "Precedent", "Suivant", "OK"})
+  UI().Legende(Controles::Explication, raison);
+  for (const Nom_Controle& c :
+       {Controles::ListeLangue, Controles::ListeDriver, Controles::ListeRail, Controles::ModeTexture,
+        Controles::Precedent, Controles::Suivant, Controles::OK})
     UI().Visible(c, false);
 }
 
@@ -121,18 +122,18 @@ std::vector<std::string> Noms_Fichiers(const std::string& dossier, const std::st
 void Driver_Load() {
   auto& d = Driver_Etat;
   d = Etat_Driver{};
-  UI().Coche("ModeTexture", Est_Vrai(App.Pas_Texture_Dynamique));
-  UI().Legende("Quitter", "Quit");
+  UI().Coche(Controles::ModeTexture, Est_Vrai(App.Pas_Texture_Dynamique));
+  UI().Legende(Controles::Quitter, "Quit");
   d.Langues = Langues_Utilisables();
-  UI().Liste("ListeLangue", d.Langues);
+  UI().Liste(Controles::ListeLangue, d.Langues);
   d.Rails = Noms_Fichiers("Vorbel\\", ".rail");
-  UI().Liste("ListeRail", d.Rails);
+  UI().Liste(Controles::ListeRail, d.Rails);
   if (d.Langues.empty()) {
     Rien_A_Choisir("No language file that Vorbel can use was found in the folder Vorbel\\Local.");
     return;
   }
   Explique_Langues();
-  Choisit_Demande("ListeLangue", d.Langues, Lancement_Demande.Langue, ListeLangue_Click);
+  Choisit_Demande(Controles::ListeLangue, d.Langues, Lancement_Demande.Langue, ListeLangue_Click);
 }
 
 bool Driver_Repond() {
@@ -155,19 +156,19 @@ bool Driver_Repond() {
 void ListeLangue_Click(int entree) {
   auto& d = Driver_Etat;
   d.Langue_Choisie = entree >= 0 && entree < static_cast<int>(d.Langues.size()) ? entree : -1;
-  if (d.Langue_Choisie >= 0) UI().Visible("Suivant", true);
+  if (d.Langue_Choisie >= 0) UI().Visible(Controles::Suivant, true);
 }
 
 void ListeDriver_Click(int entree) {
   auto& d = Driver_Etat;
   d.Peripherique = entree >= 0 && entree < static_cast<int>(d.Peripheriques.size()) ? entree : -1;
-  UI().Visible("Suivant", d.Peripherique > 0);
+  UI().Visible(Controles::Suivant, d.Peripherique > 0);
 }
 
 void ListeRail_Click(int entree) {
   auto& d = Driver_Etat;
   d.Rail = entree >= 0 && entree < static_cast<int>(d.Rails.size()) ? entree : -1;
-  if (d.Rail >= 0) UI().Visible("OK", true);
+  if (d.Rail >= 0) UI().Visible(Controles::OK, true);
 }
 
 void ModeTexture_Click(bool coche) {
@@ -192,47 +193,46 @@ void Liste_Activee(int entree) {
 
 void Quitter_Click() {
   Driver_Etat.Quitte = true;
-  UI().Ferme_Fenetre("Driver");
+  UI().Ferme_Fenetre(Controles::Driver);
   UI().Traite_Evenements();
 }
 
 void Legendes_Langue() {
   for (int i = 0; i < 22; ++i)
-    if (*Controles_Menus[i]) UI().Legende(Controles_Menus[i], Textes(i + 1));
-  for (int k = 0; k < 4; ++k)
-    UI().Legende("ModeVue(" + std::to_string(k) + ").ToolTip", Textes(Langue.Index_Principale + 11 + k));
+    if (Controles_Menus[i]) UI().Legende(*Controles_Menus[i], Textes(i + 1));
+  for (int k = 0; k < Controles::ModeVue.Nombre(); ++k)
+    UI().Legende(Controles::ModeVue(k).Bulle(), Textes(Langue.Index_Principale + 11 + k));
   // The tool bar's other controls.
   const struct {
-    const char* controle;
+    Nom_Controle controle;
     Texte_De_Fenetre texte;
     const char* anglais;
   } bulles[] = {
-      {"ModeSaisie(0)", Fenetre_Bulle_Edition, "Editing: build and change the layout with the mouse"},
-      {"ModeSaisie(1)", Fenetre_Bulle_Visu, "Viewing: run the train and watch it in 3D"},
-      {"RegleVitesse", Fenetre_Bulle_Vitesse, "Speed of the train (keys + and -)"},
-      {"VitesseRotatif", Fenetre_Bulle_Vitesse, "Speed of the train (keys + and -)"},
-      {"RegleRecul", Fenetre_Bulle_Recul, "Distance of the camera"},
-      {"ChoixElement(0)", Fenetre_Bulle_Element_Vue, "Element the camera is on or looks at"},
-      {"ChoixElement(1)", Fenetre_Bulle_Element_Poursuite, "Element the chasing camera stands on"},
+      {Controles::ModeSaisie(0), Fenetre_Bulle_Edition,
+       "Editing: build and change the layout with the mouse"},
+      {Controles::ModeSaisie(1), Fenetre_Bulle_Visu, "Viewing: run the train and watch it in 3D"},
+      {Controles::RegleVitesse, Fenetre_Bulle_Vitesse, "Speed of the train (keys + and -)"},
+      {Controles::VitesseRotatif, Fenetre_Bulle_Vitesse, "Speed of the train (keys + and -)"},
+      {Controles::RegleRecul, Fenetre_Bulle_Recul, "Distance of the camera"},
+      {Controles::ChoixElement(0), Fenetre_Bulle_Element_Vue, "Element the camera is on or looks at"},
+      {Controles::ChoixElement(1), Fenetre_Bulle_Element_Poursuite, "Element the chasing camera stands on"},
   };
-  for (const auto& b : bulles)
-    UI().Legende(std::string(b.controle) + ".ToolTip", Texte_Fenetre(b.texte, b.anglais));
-  UI().Legende("MENU_Annuler", Textes(Langue.Index_Principale + 15));
-  UI().Legende("MENU_Retablir", Textes(Langue.Index_Principale + 16));
+  for (const auto& b : bulles) UI().Legende(b.controle.Bulle(), Texte_Fenetre(b.texte, b.anglais));
+  UI().Legende(Controles::MENU_Annuler, Textes(Langue.Index_Principale + 15));
+  UI().Legende(Controles::MENU_Retablir, Textes(Langue.Index_Principale + 16));
   // A language file older than the picture export keeps the entry's own caption.
   if (!Textes(Langue.Index_Principale + 19).empty())
-    UI().Legende("MENU_Exporter", Textes(Langue.Index_Principale + 19));
+    UI().Legende(Controles::MENU_Exporter, Textes(Langue.Index_Principale + 19));
   if (Langue.Index_Import > 0 && !Textes(Langue.Index_Import).empty())
-    UI().Legende("MENU_Importer", Textes(Langue.Index_Import));
+    UI().Legende(Controles::MENU_Importer, Textes(Langue.Index_Import));
   // The plan's entries: the program's own texts where the file has none.
-  UI().Legende("MENU_Imprimer_Plan", Textes_Plan(Plan_Menu_Imprimer));
-  UI().Legende("MENU_Exporter_Vers", Textes_Plan(Plan_Menu_Exporter));
-  UI().Legende("MENU_Export_XTrackCAD", Textes_Plan(Plan_Menu_XTrackCAD));
-  UI().Legende("MENU_Export_GLTF", Textes_Plan(Plan_Menu_GLTF));
-  UI().Legende("MENU_Fil_De_Fer", Texte_Fenetre(Fenetre_Fil_De_Fer, "Wireframe"));
-  for (int k = 0; k < 2; ++k)
-    UI().Legende("ChoixElement(" + std::to_string(k) + ")",
-                 Texte_Fenetre(Fenetre_Choix_Element, "Choose an element"));
+  UI().Legende(Controles::MENU_Imprimer_Plan, Textes_Plan(Plan_Menu_Imprimer));
+  UI().Legende(Controles::MENU_Exporter_Vers, Textes_Plan(Plan_Menu_Exporter));
+  UI().Legende(Controles::MENU_Export_XTrackCAD, Textes_Plan(Plan_Menu_XTrackCAD));
+  UI().Legende(Controles::MENU_Export_GLTF, Textes_Plan(Plan_Menu_GLTF));
+  UI().Legende(Controles::MENU_Fil_De_Fer, Texte_Fenetre(Fenetre_Fil_De_Fer, "Wireframe"));
+  for (int k = 0; k < Controles::ChoixElement.Nombre(); ++k)
+    UI().Legende(Controles::ChoixElement(k), Texte_Fenetre(Fenetre_Choix_Element, "Choose an element"));
   UI().Langue_Systeme(Texte_Fenetre(Fenetre_Code_Langue, ""));
 }
 
@@ -240,30 +240,30 @@ void Suivant_Click() {
   auto& d = Driver_Etat;
   if (d.Page == 0) {
     if (d.Langue_Choisie < 0) return;
-    UI().Visible("ListeLangue", false);
-    UI().Visible("Precedent", true);
-    UI().Visible("Suivant", false);
-    UI().Visible("ListeDriver", true);
-    UI().Visible("ModeTexture", true);
+    UI().Visible(Controles::ListeLangue, false);
+    UI().Visible(Controles::Precedent, true);
+    UI().Visible(Controles::Suivant, false);
+    UI().Visible(Controles::ListeDriver, true);
+    UI().Visible(Controles::ModeTexture, true);
     d.Page = 1;
     Charge_Langue(".\\Vorbel\\Local\\" + d.Langues[static_cast<size_t>(d.Langue_Choisie)] + ".txt");
     Legendes_Langue();
     const int D = Langue.Index_Driver;
-    UI().Legende("Driver", Textes(D + 2));
-    UI().Legende("OK", Textes(D + 1));
-    UI().Legende("ModeTexture", Textes(D + 3));
-    UI().Legende("Quitter", Textes(7));
+    UI().Legende(Controles::Driver, Textes(D + 2));
+    UI().Legende(Controles::OK, Textes(D + 1));
+    UI().Legende(Controles::ModeTexture, Textes(D + 3));
+    UI().Legende(Controles::Quitter, Textes(7));
     Explique_Peripheriques();
     d.Peripheriques.assign(1, "<" + Textes(D) + ">");
     // The shared rendering context is made by this first use.
     for (const auto& p : DirectX_Partage().dxEnum) d.Peripheriques.push_back(p.Nom);
     d.Peripherique = -1;
-    UI().Liste("ListeDriver", d.Peripheriques);
+    UI().Liste(Controles::ListeDriver, d.Peripheriques);
   } else if (d.Page == 1) {
     if (d.Peripherique <= 0) return;
-    UI().Visible("ListeRail", true);
-    UI().Visible("Suivant", false);
-    UI().Visible("ListeDriver", false);
+    UI().Visible(Controles::ListeRail, true);
+    UI().Visible(Controles::Suivant, false);
+    UI().Visible(Controles::ListeDriver, false);
     d.Page = 2;
     if (d.Rails.empty()) {
       Rien_A_Choisir(Texte_Fenetre(Fenetre_Driver_Sans_Catalogue,
@@ -271,9 +271,10 @@ void Suivant_Click() {
                                    "Vorbel cannot start without one."));
       return;
     }
-    UI().Legende("Explication", Texte_Fenetre(Fenetre_Driver_Catalogue,
-                                              "Choose the track catalogue: the pieces you build with."));
-    Choisit_Demande("ListeRail", d.Rails, Lancement_Demande.Catalogue, ListeRail_Click);
+    UI().Legende(
+        Controles::Explication,
+        Texte_Fenetre(Fenetre_Driver_Catalogue, "Choose the track catalogue: the pieces you build with."));
+    Choisit_Demande(Controles::ListeRail, d.Rails, Lancement_Demande.Catalogue, ListeRail_Click);
   }
 }
 
@@ -283,24 +284,24 @@ void Precedent_Click() {
   // with no entry selected.
   if (d.Page == 1) {
     Explique_Langues();
-    UI().Visible("ListeLangue", true);
-    UI().Valeur("ListeLangue", -1);
+    UI().Visible(Controles::ListeLangue, true);
+    UI().Valeur(Controles::ListeLangue, -1);
     d.Langue_Choisie = -1;
-    UI().Visible("Precedent", false);
-    UI().Visible("ListeDriver", false);
-    UI().Visible("ModeTexture", false);
-    UI().Visible("Suivant", false);
+    UI().Visible(Controles::Precedent, false);
+    UI().Visible(Controles::ListeDriver, false);
+    UI().Visible(Controles::ModeTexture, false);
+    UI().Visible(Controles::Suivant, false);
     d.Page = 0;
   } else if (d.Page == 2) {
-    UI().Visible("ListeRail", false);
-    UI().Valeur("ListeRail", -1);
+    UI().Visible(Controles::ListeRail, false);
+    UI().Valeur(Controles::ListeRail, -1);
     d.Rail = -1;
-    UI().Visible("Precedent", true);
-    UI().Visible("ListeDriver", true);
-    UI().Valeur("ListeDriver", -1);
+    UI().Visible(Controles::Precedent, true);
+    UI().Visible(Controles::ListeDriver, true);
+    UI().Valeur(Controles::ListeDriver, -1);
     d.Peripherique = -1;
-    UI().Visible("OK", false);
-    UI().Visible("Suivant", false);
+    UI().Visible(Controles::OK, false);
+    UI().Visible(Controles::Suivant, false);
     Explique_Peripheriques();
     d.Page = 1;
   }
@@ -313,9 +314,9 @@ void OK_Click() {
   const Avis lecture = Controle_Rail(rail);
   if (!lecture.Vide()) {
     Montre_Avis(lecture);
-    UI().Valeur("ListeRail", -1);
+    UI().Valeur(Controles::ListeRail, -1);
     d.Rail = -1;
-    UI().Visible("OK", false);
+    UI().Visible(Controles::OK, false);
     return;
   }
   d.Choisi = true;
@@ -328,6 +329,6 @@ void OK_Click() {
     Ecrit_Journal(dx.VideoDriver, p.Nom);
   }
   App.Fichier_Rail = rail;
-  UI().Ferme_Fenetre("Driver");
+  UI().Ferme_Fenetre(Controles::Driver);
   UI().Traite_Evenements();
 }

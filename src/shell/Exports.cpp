@@ -72,7 +72,7 @@ void MENU_Imprimer_Plan_Click() {
     UI().Message(Textes_Plan(Plan_Reseau_Vide), Boutons::OK, Icone::Information, "Vorbel");
     return;
   }
-  UI().Montre_Fenetre("ImpressionPlan", true);
+  UI().Montre_Fenetre(Controles::ImpressionPlan, true);
 }
 
 namespace {

@@ -14,15 +14,15 @@ namespace {
 
 void Inventaire_Load() {
   const int I = Langue.Index_Inventaire;
-  UI().Legende("Inventaire", Textes(I));
-  UI().Legende("Imprime", Textes(I + 1));
+  UI().Legende(Controles::Inventaire, Textes(I));
+  UI().Legende(Controles::Imprime, Textes(I + 1));
   // A language file older than the export keeps the button's own caption.
-  if (!Textes_Plan(Plan_Exporter).empty()) UI().Legende("Exporte", Textes_Plan(Plan_Exporter));
+  if (!Textes_Plan(Plan_Exporter).empty()) UI().Legende(Controles::Exporte, Textes_Plan(Plan_Exporter));
   Lignes_Inventaire l = Compte_Inventaire();
   Inventaire_Etat.Lignes = l.Lignes;
-  UI().Liste("ListeInventaire", l.Lignes);
-  UI().Active("Imprime", l.Elements);
-  UI().Active("Exporte", l.Elements);
+  UI().Liste(Controles::ListeInventaire, l.Lignes);
+  UI().Active(Controles::Imprime, l.Elements);
+  UI().Active(Controles::Exporte, l.Elements);
 }
 
 std::vector<Ligne_Imprimee> Page_Inventaire() {

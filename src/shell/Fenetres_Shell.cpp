@@ -32,7 +32,7 @@ namespace {
 
 void RegleVitesse_Change(int valeur) {
   Boucle.RegleVitesse = static_cast<int16_t>(std::clamp(valeur, -40, 40));
-  UI().Legende("VitesseRotatif", CStr(valeur));
+  UI().Legende(Controles::VitesseRotatif, CStr(valeur));
 }
 
 void RegleRecul_Change(int valeur) {
@@ -57,12 +57,12 @@ void ChoixElement_Click(int liste, int ligne) {
 }
 
 void Choisit_Mode_Edition() {
-  UI().Coche("ModeSaisie(0)", true);
+  UI().Coche(Controles::ModeSaisie(0), true);
   ModeSaisie_Click(0);
 }
 
 void Choisit_Mode_Vue_Plein_Ecran() {
-  UI().Coche("ModeVue(0)", true);
+  UI().Coche(Controles::ModeVue(0), true);
   ModeVue_Click(0);
 }
 
@@ -80,22 +80,22 @@ void ModeSaisie_Click(int index) {
     // Refused with its warning: back to editing.
     UI().Message(Texte_Depart(depart), Boutons::OK, Icone::Avertissement, "Vorbel");
     Choisit_Mode_Edition();
-    UI().Montre_Fenetre("Vue", false);
+    UI().Montre_Fenetre(Controles::Vue, false);
     return;
   }
   Active_Controles_Visu(true);
-  UI().Valeur("RegleVitesse", 0);
+  UI().Valeur(Controles::RegleVitesse, 0);
   Boucle.RegleVitesse = 0;
-  UI().Legende("VitesseRotatif", "0");
+  UI().Legende(Controles::VitesseRotatif, "0");
   Cameras.Camera_Inclinaison = Cameras.Camera_Azimut = Cameras.Camera_Cap_Bord = 0;
   for (int k = 0; k < 2; ++k) {
-    UI().Valeur("ChoixElement(" + std::to_string(k) + ")", 0);
+    UI().Valeur(Controles::ChoixElement(k), 0);
     ChoixElement_Click(k, 0);
   }
   MAJ_Menus_Historique();
   DirectX_Partage().dxScene->SetSceneBackgroundRGB(0, 0, 0.5f);
   Demande_Dessin();
-  UI().Montre_Fenetre("Vue", false);
+  UI().Montre_Fenetre(Controles::Vue, false);
 }
 
 void Vue_Unload() { Choisit_Mode_Edition(); }
@@ -114,22 +114,22 @@ void MENU_Exporter_Click() {
   UI().Message(Textes(P + 22) + " " + nom + ":\r" + erreur, Boutons::OK, Icone::Critique, "Vorbel");
 }
 
-void MENU_Parametre_Click() { UI().Montre_Fenetre("Parametres", false); }
+void MENU_Parametre_Click() { UI().Montre_Fenetre(Controles::Parametres, false); }
 void MENU_Train_Click() {
   Choisit_Mode_Edition();
   Libere_Scene();
-  UI().Montre_Fenetre("SaisieTrain", true);
+  UI().Montre_Fenetre(Controles::SaisieTrain, true);
   // Building the scene numbers the new train's axles.
   Montre_Placement(Cree_Scene());
   // A new train is a change of the layout's file: the caption shows it.
   MAJ_Legende_Principale();
 }
 
-void MENU_Inventaire_Click() { UI().Montre_Fenetre("Inventaire", false); }
-void MENU_Imprimantes_Click() { UI().Montre_Fenetre("Imprimantes", true); }
+void MENU_Inventaire_Click() { UI().Montre_Fenetre(Controles::Inventaire, false); }
+void MENU_Imprimantes_Click() { UI().Montre_Fenetre(Controles::Imprimantes, true); }
 
-void MENU_Visualisation_Click() { UI().Montre_Fenetre("Vue", false); }
-void MENU_Quitter_Click() { UI().Ferme_Fenetre("Principale"); }
+void MENU_Visualisation_Click() { UI().Montre_Fenetre(Controles::Vue, false); }
+void MENU_Quitter_Click() { UI().Ferme_Fenetre(Controles::Principale); }
 
 void MENU_A_Propos_Click() {
   const int A = Langue.Index_A_Propos;
@@ -143,20 +143,20 @@ void MENU_A_Propos_Click() {
 void frmAbout_About(const std::string& nom, const std::string& description, const std::string& version,
                     const std::string& avertissement) {
   A_Propos = {nom, description, version, avertissement};
-  UI().Montre_Fenetre("frmAbout", true);
+  UI().Montre_Fenetre(Controles::frmAbout, true);
 }
 
 void frmAbout_Load() {
-  UI().Legende("frmAbout", A_Propos.Nom);
-  UI().Legende("lblTitle", Titre_Programme);
-  UI().Legende("lblDescription", A_Propos.Description);
-  UI().Legende("lblDisclaimer", A_Propos.Avertissement);
+  UI().Legende(Controles::frmAbout, A_Propos.Nom);
+  UI().Legende(Controles::lblTitle, Titre_Programme);
+  UI().Legende(Controles::lblDescription, A_Propos.Description);
+  UI().Legende(Controles::lblDisclaimer, A_Propos.Avertissement);
   // The version stands on its own line, after the maker's telephone number.
-  UI().Legende("lblVersion", A_Propos.Version + "\r" + Texte_Version_Produit());
-  UI().Legende("cmdOK", Texte_Fenetre(Fenetre_OK, "OK"));
+  UI().Legende(Controles::lblVersion, A_Propos.Version + "\r" + Texte_Version_Produit());
+  UI().Legende(Controles::cmdOK, Texte_Fenetre(Fenetre_OK, "OK"));
 }
 
-void cmdOK_Click() { UI().Ferme_Fenetre("frmAbout"); }
+void cmdOK_Click() { UI().Ferme_Fenetre(Controles::frmAbout); }
 
 std::string Texte_Version_Produit() {
   return Texte_Fenetre(Fenetre_Version, "Version") + " " + Version_Texte();
@@ -168,42 +168,42 @@ std::string Version_Texte() {
 }
 
 void Lancement_Load() {
-  UI().Legende("lblVersionProduit", Texte_Version_Produit());
-  UI().Legende("lblTitreProduit", Titre_Programme);
-  UI().Legende("lblEditeur(0)", Editeur_Lignes[0]);
-  UI().Legende("lblEditeur(1)", Texte_Fenetre(Fenetre_Slogan, Editeur_Lignes[1]));
+  UI().Legende(Controles::lblVersionProduit, Texte_Version_Produit());
+  UI().Legende(Controles::lblTitreProduit, Titre_Programme);
+  UI().Legende(Controles::lblEditeur(0), Editeur_Lignes[0]);
+  UI().Legende(Controles::lblEditeur(1), Texte_Fenetre(Fenetre_Slogan, Editeur_Lignes[1]));
 }
 
-void Lancement_KeyPress() { UI().Ferme_Fenetre("Lancement"); }
+void Lancement_KeyPress() { UI().Ferme_Fenetre(Controles::Lancement); }
 
 std::string Legende_Niveau(int16_t niveau) { return Str(niveau * 10) + "%"; }
 
 void Parametres_Load() {
   const int S = Langue.Index_Saisie_Train;
-  UI().Legende("Parametres", Textes(22));
-  UI().Legende("CElevation", Textes(S + 1));
-  UI().Legende("CCatenaire", Textes(S + 2));
-  UI().Legende("CSens", Textes(S + 3));
+  UI().Legende(Controles::Parametres, Textes(22));
+  UI().Legende(Controles::CElevation, Textes(S + 1));
+  UI().Legende(Controles::CCatenaire, Textes(S + 2));
+  UI().Legende(Controles::CSens, Textes(S + 3));
   const bool relief = Est_Vrai(App.Elevation_Active);
-  UI().Coche("CElevation", relief);
-  UI().Active("SElevation", relief);
-  UI().Active("LElevation", relief);
-  UI().Valeur("SElevation", 10 - App.Elevation_Niveau);
-  UI().Legende("LElevation", Legende_Niveau(App.Elevation_Niveau));
-  UI().Coche("CCatenaire", Est_Vrai(App.Catenaire_Visible));
-  UI().Coche("CSens", Est_Vrai(App.Sens_Inverse));
+  UI().Coche(Controles::CElevation, relief);
+  UI().Active(Controles::SElevation, relief);
+  UI().Active(Controles::LElevation, relief);
+  UI().Valeur(Controles::SElevation, 10 - App.Elevation_Niveau);
+  UI().Legende(Controles::LElevation, Legende_Niveau(App.Elevation_Niveau));
+  UI().Coche(Controles::CCatenaire, Est_Vrai(App.Catenaire_Visible));
+  UI().Coche(Controles::CSens, Est_Vrai(App.Sens_Inverse));
 }
 
 void CElevation_Click(bool coche) {
   App.Elevation_Active = Drapeau(coche);
-  UI().Active("SElevation", coche);
-  UI().Active("LElevation", coche);
+  UI().Active(Controles::SElevation, coche);
+  UI().Active(Controles::LElevation, coche);
 }
 
 void SElevation_Change(int valeur) {
   if (valeur < 1 || valeur > 9) return;
   App.Elevation_Niveau = static_cast<int16_t>(10 - valeur);
-  UI().Legende("LElevation", Legende_Niveau(App.Elevation_Niveau));
+  UI().Legende(Controles::LElevation, Legende_Niveau(App.Elevation_Niveau));
 }
 
 void CCatenaire_Click(bool coche) { App.Catenaire_Visible = Drapeau(coche); }
@@ -213,5 +213,5 @@ void MENU_Fil_De_Fer_Click() {
   ClassDirectX& dx = DirectX_Partage();
   if (dx.dxDevice) dx.dxDevice->SetQuality(Est_Vrai(Fil_De_Fer_Coche) ? Qualite_Solide : Qualite_Fil_De_Fer);
   Fil_De_Fer_Coche = Drapeau(!Est_Vrai(Fil_De_Fer_Coche));
-  UI().Coche("MENU_Fil_De_Fer", Est_Vrai(Fil_De_Fer_Coche));
+  UI().Coche(Controles::MENU_Fil_De_Fer, Est_Vrai(Fil_De_Fer_Coche));
 }

@@ -66,7 +66,7 @@ void MENU_Importer_Click() {
   for (const auto& p : r.Pieces) Import_Rapport.Lignes.push_back(Ligne_Rapport(p));
   Import_Rapport.Lignes.push_back(Resume_Rapport(r));
   Import_Rapport.Convertis = r.Convertis();
-  UI().Montre_Fenetre("Import", true);
+  UI().Montre_Fenetre(Controles::Import, true);
   if (!Import_Rapport.Ecrire || r.Convertis() == 0) return;
 
   // The name: the first file's, unless the user gives another.

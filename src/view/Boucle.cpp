@@ -49,12 +49,12 @@ void Mesure_Duree() {
 void Montre_Frequence() {
   if (App.Mode_Saisie != 1) {
     Boucle.Compteur_Tours = 0;
-    UI().Legende("Vue", Textes(Langue.Index_Vue));
+    UI().Legende(Controles::Vue, Textes(Langue.Index_Vue));
     return;
   }
   if (++Boucle.Compteur_Tours < 20) return;
   Boucle.Compteur_Tours = 0;
-  UI().Legende("Vue", Textes(Langue.Index_Vue) + ", " + Texte_Frequence(Boucle.Duree_Image));
+  UI().Legende(Controles::Vue, Textes(Langue.Index_Vue) + ", " + Texte_Frequence(Boucle.Duree_Image));
 }
 
 }  // namespace

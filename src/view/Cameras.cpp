@@ -171,7 +171,7 @@ int16_t Tourne(int16_t valeur, int pas, int limite) {
   return static_cast<int16_t>(v);
 }
 
-void Pointeur_Affiche(Forme_Pointeur f) { UI().Pointeur("Affiche", f); }
+void Pointeur_Affiche(Forme_Pointeur f) { UI().Pointeur(Controles::Affiche, f); }
 
 }  // namespace
 
@@ -256,7 +256,7 @@ bool Glisse_Camera_Visu(int16_t bouton, int dx, int dy) {
       if (App.Mode_Vue != 1) return false;
       Pointeur_Affiche(Forme_Pointeur::Nord_Sud);
       Cameras.RegleRecul = static_cast<int16_t>(std::clamp(Cameras.RegleRecul + 2 * dy, 300, 2000));
-      UI().Valeur("RegleRecul", Cameras.RegleRecul);
+      UI().Valeur(Controles::RegleRecul, Cameras.RegleRecul);
       return dy != 0;
     case 0:
       Pointeur_Affiche(Forme_Pointeur::Defaut);

@@ -31,8 +31,8 @@ Marques marques() {
 // The speed slider moved by the keyboard, as if the user had moved it.
 void vitesse(int16_t v) {
   Boucle.RegleVitesse = v;
-  UI().Valeur("RegleVitesse", v);
-  UI().Legende("VitesseRotatif", CStr(v));
+  UI().Valeur(Controles::RegleVitesse, v);
+  UI().Legende(Controles::VitesseRotatif, CStr(v));
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ void Affiche_MouseMove(int16_t bouton, int16_t shift, float x, float y) {
     // The element under the mouse follows it.
     const std::string& g = s.Selection_Vue[0].Genre;
     const bool element = g == "Voie" || g == "Decor";
-    UI().Pointeur("Affiche", element ? Forme_Pointeur::Quatre_Fleches : Forme_Pointeur::Defaut);
+    UI().Pointeur(Controles::Affiche, element ? Forme_Pointeur::Quatre_Fleches : Forme_Pointeur::Defaut);
     if (element) Glisse_Selection(shift, s.Souris_Point_Avant, s.Souris_Point);
     change = element;
   } else {
@@ -106,7 +106,7 @@ void Affiche_MouseDown(int16_t bouton, int16_t, float x, float y) {
 void Affiche_MouseUp(int16_t, int16_t, float, float) { Fin_Glissement(); }
 
 void Affiche_DblClick() {
-  if (Prepare_Menu_Vue()) UI().Montre_Fenetre("MENU_Vue", true);
+  if (Prepare_Menu_Vue()) UI().Montre_Fenetre(Controles::MENU_Vue, true);
 }
 
 void Affiche_KeyDown(int16_t touche, int16_t shift) {

@@ -132,16 +132,16 @@ TEST(FichiersRecents, ListeEtMenu) {
   Retire_NomFichier(1);
   EXPECT_EQ(App.Fichiers_Recents, (std::array<std::string, 4>{"a.res", "c.res", "", ""}));
   EXPECT_EQ(App.Parametres_Modifies, VRAI);
-  EXPECT_EQ(ui.controles["MENU_NomFichier(1)"].legende, "&2 c.res");
-  EXPECT_FALSE(ui.controles["MENU_NomFichier(2)"].visible);
+  EXPECT_EQ(ui.controles[Controles::MENU_NomFichier(1)].legende, "&2 c.res");
+  EXPECT_FALSE(ui.controles[Controles::MENU_NomFichier(2)].visible);
 
   App.Fichiers_Recents = {"", "", "./x.res", ""};
   MAJ_MenuNomFichier();
-  EXPECT_FALSE(ui.controles["MENU_NomFichier(0)"].visible);
-  EXPECT_TRUE(ui.controles["MENU_NomFichier(2)"].visible);
-  EXPECT_EQ(ui.controles["MENU_NomFichier(2)"].legende, "&3 ./x.res");
-  EXPECT_TRUE(ui.controles["MENU_Fichier_Moins1"].visible);
+  EXPECT_FALSE(ui.controles[Controles::MENU_NomFichier(0)].visible);
+  EXPECT_TRUE(ui.controles[Controles::MENU_NomFichier(2)].visible);
+  EXPECT_EQ(ui.controles[Controles::MENU_NomFichier(2)].legende, "&3 ./x.res");
+  EXPECT_TRUE(ui.controles[Controles::MENU_Fichier_Moins1].visible);
   App.Fichiers_Recents = {};
   MAJ_MenuNomFichier();
-  EXPECT_FALSE(ui.controles["MENU_Fichier_Moins1"].visible);
+  EXPECT_FALSE(ui.controles[Controles::MENU_Fichier_Moins1].visible);
 }

@@ -21,7 +21,7 @@ TEST_F(Reglages, OptionEtListeVides) {
   Charge_Ini();
   EXPECT_EQ(App.Pas_Texture_Dynamique, FAUX);
   EXPECT_EQ(App.Fichiers_Recents, (std::array<std::string, 4>{}));
-  EXPECT_FALSE(ui.controles["MENU_Fichier_Moins1"].visible);
+  EXPECT_FALSE(ui.controles[Controles::MENU_Fichier_Moins1].visible);
 }
 
 TEST_F(Reglages, PremiereLigne) {
@@ -49,7 +49,7 @@ TEST_F(Reglages, CheminsAvecVirgulesEtGuillemetsRelus) {
   App = Etat_Application{};
   Charge_Ini();
   EXPECT_EQ(App.Fichiers_Recents, avant);
-  EXPECT_EQ(ui.controles["MENU_NomFichier(3)"].legende, "&4 /tmp/z.res");
+  EXPECT_EQ(ui.controles[Controles::MENU_NomFichier(3)].legende, "&4 /tmp/z.res");
 }
 
 TEST_F(Reglages, FichierCourtOuFinsDeLigneUnix) {

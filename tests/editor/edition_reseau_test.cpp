@@ -82,10 +82,10 @@ struct Edition : Etat_Neuf, ::testing::Test {
   }
   static const ElementVoie& voie(int i) { return Reseau.Reseau_Voies.at(static_cast<size_t>(i)); }
   static const ElementDecor& decor(int i) { return Reseau.Reseau_Decors.at(static_cast<size_t>(i)); }
-  bool actif(const char* c) { return ui.controles[c].actif; }
+  bool actif(const std::string& c) { return ui.controles[c].actif; }
   // The rows of the main window's element choice, refilled after an add or a remove.
-  size_t choix() { return ui.controles["ChoixElement(0)"].entrees.size(); }
-  std::string legende() { return ui.controles["Principale"].legende; }
+  size_t choix() { return ui.controles[Controles::ChoixElement(0)].entrees.size(); }
+  std::string legende() { return ui.controles[Controles::Principale].legende; }
 };
 
 }  // namespace
@@ -102,7 +102,7 @@ TEST_F(Edition, AjoutsReutilisentLaCaseVideLaPlusHaute) {
   EXPECT_EQ(voie(2).Aiguillage_Choisi, 1);
   EXPECT_EQ(Reseau.Voie_Origine, 1);  // the first piece of an empty layout
   EXPECT_EQ(Presse_Papier.PressePapier_Type, 1);
-  EXPECT_TRUE(actif("MENU_Coller"));
+  EXPECT_TRUE(actif(Controles::MENU_Coller));
 
   survole("Voie", 2, 550, 0);
   Supprime_Element();
@@ -110,7 +110,7 @@ TEST_F(Edition, AjoutsReutilisentLaCaseVideLaPlusHaute) {
   EXPECT_FLOAT_EQ(voie(2).X, 500);  // the empty slot keeps its place
   EXPECT_EQ(Presse_Papier.PressePapier_Rotation, 90);
   EXPECT_EQ(Souris.Selection_Vue[0].Genre, "");  // nothing selected until the mouse moves
-  EXPECT_FALSE(actif("MENU_Couper"));
+  EXPECT_FALSE(actif(Controles::MENU_Couper));
   EXPECT_EQ(choix(), 3u);
   EXPECT_EQ(ajoute(S168, 0, 900), 2);
   EXPECT_EQ(choix(), 4u);
@@ -165,7 +165,7 @@ TEST_F(Edition, SuppressionDelieLesVoisinsEtOuvreLeReseau) {
   EXPECT_EQ(voie(6).Lien[0], 0);
   EXPECT_EQ(voie(5).Lien, (std::array<int16_t, 4>{}));
   EXPECT_EQ(Reseau.Reseau_Ferme, FAUX);
-  EXPECT_FALSE(actif("ModeSaisie(1)"));
+  EXPECT_FALSE(actif(Controles::ModeSaisie(1)));
   EXPECT_EQ(Presse_Papier.PressePapier_Modele, R360);
 
   // Pasting it back where it was joins both ends again and closes the ring.
@@ -177,7 +177,7 @@ TEST_F(Edition, SuppressionDelieLesVoisinsEtOuvreLeReseau) {
   EXPECT_EQ(voie(5).Modele, R360);
   EXPECT_EQ(ui.messages.size(), 2u);  // two joins
   EXPECT_EQ(Reseau.Reseau_Ferme, VRAI);
-  EXPECT_TRUE(actif("ModeSaisie(1)"));
+  EXPECT_TRUE(actif(Controles::ModeSaisie(1)));
 }
 
 TEST_F(Edition, CouperCopierColler) {
@@ -224,7 +224,7 @@ TEST_F(Edition, CouperCopierColler) {
   survole("Decor", 2, 900, -100);
   MENU_Couper();
   EXPECT_EQ(Texte_Reseau(Reseau), avant);
-  EXPECT_FALSE(actif("MENU_Copier"));  // Cut and Copy only serve while editing
+  EXPECT_FALSE(actif(Controles::MENU_Copier));  // Cut and Copy only serve while editing
   EXPECT_FALSE(Prepare_Menu_Vue());
 }
 
@@ -260,9 +260,9 @@ TEST_F(Edition, OrigineDUnAutreGroupe) {
   const Vecteur avant = {voie(4).X, 0, voie(4).Z};
   survole("Voie", 3, 2050, 500);
   ASSERT_TRUE(Prepare_Menu_Vue());
-  EXPECT_TRUE(actif("VUE_Origine"));
-  EXPECT_TRUE(actif("VUE_Supprime"));
-  EXPECT_FALSE(actif("VUE_Rotation"));
+  EXPECT_TRUE(actif(Controles::VUE_Origine));
+  EXPECT_TRUE(actif(Controles::VUE_Supprime));
+  EXPECT_FALSE(actif(Controles::VUE_Rotation));
   const size_t pas = Historique.Annulations.size();
   VUE_Origine();
   EXPECT_EQ(Reseau.Voie_Origine, 3);
@@ -297,8 +297,8 @@ TEST_F(Edition, CouleursDesBouts) {
     survole("Voie", c.n, c.x, c.z);
     EXPECT_EQ(Souris.Selection_Vue[0].Bout, c.bout);
     EXPECT_EQ(Souris.Selection_Vue[0].Couleur, c.couleur);
-    EXPECT_TRUE(actif("MENU_Copier"));
-    EXPECT_TRUE(actif("MENU_Couper"));
+    EXPECT_TRUE(actif(Controles::MENU_Copier));
+    EXPECT_TRUE(actif(Controles::MENU_Couper));
   }
   // A decor or the ground: no marker; over a decor the end stays as it was.
   pointe(-500, -500);
@@ -310,7 +310,7 @@ TEST_F(Edition, CouleursDesBouts) {
   Applique_Selection(Souris.Souris_Point, false);
   EXPECT_EQ(Souris.Selection_Vue[0].Genre, "");
   EXPECT_EQ(Souris.Selection_Vue[0].Bout, -1);
-  EXPECT_FALSE(actif("MENU_Copier"));
+  EXPECT_FALSE(actif(Controles::MENU_Copier));
 
   // Holding end 0 of piece 1: it shows blue, and no end of its own piece is green.
   clique_bout(1, 0);
@@ -499,33 +499,33 @@ TEST_F(Edition, AnnulerEtRetablirRendentChaqueEtat) {
     ASSERT_FALSE(pareil(etats.back(), etats[etats.size() - 2])) << "change " << etats.size() - 1;
   }
   ASSERT_EQ(Historique.Annulations.size(), changes.size());
-  EXPECT_TRUE(actif("MENU_Annuler"));
-  EXPECT_FALSE(actif("MENU_Retablir"));
+  EXPECT_TRUE(actif(Controles::MENU_Annuler));
+  EXPECT_FALSE(actif(Controles::MENU_Retablir));
 
   for (size_t i = changes.size(); i-- > 0;) {
     MENU_Annuler();
     EXPECT_TRUE(pareil(etat(), etats[i])) << "undo to " << i;
   }
-  EXPECT_FALSE(actif("MENU_Annuler"));
+  EXPECT_FALSE(actif(Controles::MENU_Annuler));
   MENU_Annuler();  // nothing left
   EXPECT_TRUE(pareil(etat(), etats[0]));
   for (size_t i = 1; i <= changes.size(); ++i) {
     MENU_Retablir();
     EXPECT_TRUE(pareil(etat(), etats[i])) << "redo to " << i;
   }
-  EXPECT_FALSE(actif("MENU_Retablir"));
+  EXPECT_FALSE(actif(Controles::MENU_Retablir));
 
   // A new change after an undo drops what could be redone.
   MENU_Annuler();
   MENU_Annuler();
   ajoute(S168, -2000, 0);
-  EXPECT_FALSE(actif("MENU_Retablir"));
+  EXPECT_FALSE(actif(Controles::MENU_Retablir));
   EXPECT_TRUE(Historique.Retablissements.empty());
 
   // Running, undo does nothing and is disabled.
   App.Mode_Saisie = 1;
   MAJ_Menus_Historique();
-  EXPECT_FALSE(actif("MENU_Annuler"));
+  EXPECT_FALSE(actif(Controles::MENU_Annuler));
   const std::string avant = Texte_Reseau(Reseau);
   MENU_Annuler();
   EXPECT_EQ(Texte_Reseau(Reseau), avant);
@@ -535,7 +535,7 @@ TEST_F(Edition, AnnulerEtRetablirRendentChaqueEtat) {
   ui.reponses.push_back(Reponse::Non);
   MENU_Nouveau();
   EXPECT_TRUE(Historique.Annulations.empty());
-  EXPECT_FALSE(actif("MENU_Annuler"));
+  EXPECT_FALSE(actif(Controles::MENU_Annuler));
   ajoute(S168, 0, 0);
   ui.fichiers.push_back((dossier.chemin() / "un.res").string());
   MENU_Enregistrer();
@@ -632,14 +632,14 @@ TEST_F(Edition, PasNommesEtJonctionsMontrees) {
   for (int k = 0; k < 8; ++k) Langue.Lignes[static_cast<size_t>(30 + k)] = noms[k];
 
   ajoute(S168, 0, 0);
-  EXPECT_EQ(ui.controles["MENU_Annuler"].legende, "Undo Add");
+  EXPECT_EQ(ui.controles[Controles::MENU_Annuler].legende, "Undo Add");
   glisse("Voie", 1, 50, 0, 50, 300);
-  EXPECT_EQ(ui.controles["MENU_Annuler"].legende, "Undo Move");
+  EXPECT_EQ(ui.controles[Controles::MENU_Annuler].legende, "Undo Move");
   MENU_Annuler();
-  EXPECT_EQ(ui.controles["MENU_Annuler"].legende, "Undo Add");
-  EXPECT_EQ(ui.controles["MENU_Retablir"].legende, "Redo Move");
+  EXPECT_EQ(ui.controles[Controles::MENU_Annuler].legende, "Undo Add");
+  EXPECT_EQ(ui.controles[Controles::MENU_Retablir].legende, "Redo Move");
   MENU_Retablir();
-  EXPECT_EQ(ui.controles["MENU_Retablir"].legende, "Redo");
+  EXPECT_EQ(ui.controles[Controles::MENU_Retablir].legende, "Redo");
   EXPECT_TRUE(ui.messages.empty());
 
   // Piece 1 now ends at (168, 300): a piece put 0.4 beyond is joined to it.
@@ -648,8 +648,8 @@ TEST_F(Edition, PasNommesEtJonctionsMontrees) {
   EXPECT_EQ(ui.messages[0].texte, "Join 1 with 2\rGap=0.400");
   EXPECT_EQ(ui.messages[0].icone, Icone::Information);
   EXPECT_EQ(voie(1).Lien[1], 2);
-  EXPECT_TRUE(ui.controles["ModeSaisie(1)"].actif_connu);
-  EXPECT_FALSE(ui.controles["ModeSaisie(1)"].actif);
+  EXPECT_TRUE(ui.controles[Controles::ModeSaisie(1)].actif_connu);
+  EXPECT_FALSE(ui.controles[Controles::ModeSaisie(1)].actif);
   // Linked now: the next change joins nothing more.
   ajoute(S168, 3000, 3000);
   EXPECT_EQ(ui.messages.size(), 1u);

@@ -39,7 +39,7 @@ struct Editeur_Element : Etat_Neuf, ::testing::Test {
     Edition_Resize(nullptr, 289, 153);
   }
   Vecteur camera() { return Editeur.dx->dxCamera->GetPosition(nullptr); }
-  bool valide() { return ui.controles["Valide"].actif; }
+  bool valide() { return ui.controles[Controles::Valide].actif; }
 };
 
 void Attend_Proche(Vecteur a, Vecteur b) {
@@ -51,16 +51,17 @@ void Attend_Proche(Vecteur a, Vecteur b) {
 }  // namespace
 
 TEST_F(Editeur_Element, ListesEtLegendes) {
-  EXPECT_EQ(ui.controles["Edition"].legende, "Ajout");
-  EXPECT_EQ(ui.controles["Selection(1)"].legende, "Décors");
-  EXPECT_EQ(ui.controles["ChoixVoie"].entrees,
+  EXPECT_EQ(ui.controles[Controles::Edition].legende, "Ajout");
+  EXPECT_EQ(ui.controles[Controles::Selection(1)].legende, "Décors");
+  EXPECT_EQ(ui.controles[Controles::ChoixVoie].entrees,
             (std::vector<std::string>{"<Choisissez>", "[S168] Droite S168", "[S10] Droite S10"}));
-  EXPECT_EQ(ui.controles["ChoixDecor"].entrees, (std::vector<std::string>{"<Choisissez>", "[MAIS] Maison"}));
+  EXPECT_EQ(ui.controles[Controles::ChoixDecor].entrees,
+            (std::vector<std::string>{"<Choisissez>", "[MAIS] Maison"}));
   // Shown: the header rows, the track pieces, nothing to add yet.
-  EXPECT_EQ(ui.controles["ChoixVoie"].valeur, 0);
-  EXPECT_TRUE(ui.controles["Selection(0)"].coche);
-  EXPECT_TRUE(ui.controles["ChoixVoie"].visible);
-  EXPECT_FALSE(ui.controles["ChoixDecor"].visible);
+  EXPECT_EQ(ui.controles[Controles::ChoixVoie].valeur, 0);
+  EXPECT_TRUE(ui.controles[Controles::Selection(0)].coche);
+  EXPECT_TRUE(ui.controles[Controles::ChoixVoie].visible);
+  EXPECT_FALSE(ui.controles[Controles::ChoixDecor].visible);
   EXPECT_FALSE(valide());
   EXPECT_EQ(Editeur.dx->dxViewport->GetField(), 0.005f);
   EXPECT_EQ(Editeur.dx->dxViewport->GetFront(), 0.01f);
@@ -93,8 +94,8 @@ TEST_F(Editeur_Element, ApercuDUnDecorEnPlongee) {
   ChoixVoie_Click(1);
   Edition_Selection_Click(1);
   EXPECT_FALSE(valide());  // the decor list is on its header
-  EXPECT_FALSE(ui.controles["ChoixVoie"].visible);
-  EXPECT_TRUE(ui.controles["ChoixDecor"].visible);
+  EXPECT_FALSE(ui.controles[Controles::ChoixVoie].visible);
+  EXPECT_TRUE(ui.controles[Controles::ChoixDecor].visible);
   ChoixDecor_Click(1);
   EXPECT_TRUE(valide());
   // Twice the height (3) away from the middle of the box, 15 degrees above it,

@@ -29,7 +29,7 @@ TEST_F(Fichier, EnregistrerEcritLeTexteDuReseau) {
   EXPECT_EQ(ui.demandes.at(0).Mode, 1);
   EXPECT_EQ(Reseau.Nom_Reseau, "./ex.res");
   EXPECT_EQ(App.Fichiers_Recents[0], "./ex.res");
-  EXPECT_EQ(ui.controles["Principale"].legende, "./ex.res :réseau");
+  EXPECT_EQ(ui.controles[Controles::Principale].legende, "./ex.res :réseau");
 }
 
 TEST_F(Fichier, ChargerCadreLaCameraEtNoteLeFichier) {
@@ -39,8 +39,8 @@ TEST_F(Fichier, ChargerCadreLaCameraEtNoteLeFichier) {
   App.Mode_Vue = 2;
   MENU_NomFichier(1);
   // Back to editing in the plain camera, with the scene made for the new layout.
-  EXPECT_TRUE(ui.controles["ModeVue(0)"].coche);
-  EXPECT_TRUE(ui.controles["ModeSaisie(0)"].coche);
+  EXPECT_TRUE(ui.controles[Controles::ModeVue(0)].coche);
+  EXPECT_TRUE(ui.controles[Controles::ModeSaisie(0)].coche);
   EXPECT_EQ(App.Mode_Vue, 0);
   EXPECT_EQ(App.Mode_Saisie, 0);
   EXPECT_EQ(Scene.Frames_Voies.size(), 3u);
@@ -79,8 +79,8 @@ TEST_F(Fichier, Nouveau) {
   EXPECT_EQ(Reseau.Composition_Train.size(), 1u);
   // A fresh start: no file name, the program's caption, nothing to view.
   EXPECT_EQ(Reseau.Nom_Reseau, "");
-  EXPECT_EQ(ui.controles["Principale"].legende, "Vorbel");
-  EXPECT_FALSE(ui.controles["ModeSaisie(1)"].actif);
+  EXPECT_EQ(ui.controles[Controles::Principale].legende, "Vorbel");
+  EXPECT_FALSE(ui.controles[Controles::ModeSaisie(1)].actif);
   EXPECT_EQ(App.Plan_Champ, 250);
   // An empty layout frames a field of 80 on (0, 0).
   Cadre_Plan_Reseau();

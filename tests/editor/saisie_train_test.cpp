@@ -33,7 +33,7 @@ struct Saisie : Etat_Neuf, ::testing::Test {
       t.push_back(Reseau.Composition_Train[i].Modele);
     return t;
   }
-  Noms selection() { return ui.controles["Selection"].entrees; }
+  Noms selection() { return ui.controles[Controles::Selection_Train].entrees; }
 };
 
 }  // namespace
@@ -41,8 +41,8 @@ struct Saisie : Etat_Neuf, ::testing::Test {
 TEST_F(Saisie, OuvertureAvecUnTrainVide) {
   Saisie_Train.Wagon_Affiche = 2;  // left from an earlier opening
   SaisieTrain_Load();
-  EXPECT_EQ(ui.controles["SaisieTrain"].legende, "Zazov composition");
-  EXPECT_EQ(ui.controles["Disponible"].entrees, (Noms{"Loco", "Voiture", "Fourgon"}));
+  EXPECT_EQ(ui.controles[Controles::SaisieTrain].legende, "Zazov composition");
+  EXPECT_EQ(ui.controles[Controles::Disponible].entrees, (Noms{"Loco", "Voiture", "Fourgon"}));
   EXPECT_TRUE(selection().empty());
   EXPECT_EQ(Saisie_Train.Wagon_Affiche, 0);
 }
@@ -58,7 +58,7 @@ TEST_F(Saisie, AjouteEtRetire) {
   for (int k = 0; k < 3; ++k) Ajoute_Click(1);
   EXPECT_EQ(types(), (std::vector<int16_t>{2, 2, 2}));
   EXPECT_EQ(selection(), (Noms{"Voiture", "Voiture", "Voiture"}));
-  EXPECT_EQ(ui.controles["Selection"].valeur, -1) << "refilled without a selected line";
+  EXPECT_EQ(ui.controles[Controles::Selection_Train].valeur, -1) << "refilled without a selected line";
 
   // Removing the first of three keeps the others in their order.
   Reseau.Composition_Train[2].Modele = 1;

@@ -144,7 +144,7 @@ TEST_F(Placement, SansVoieLesDecorsSeuls) {
   Reseau.Reseau_Ferme = VRAI;
   Calcule_Reseau();
   EXPECT_EQ(Reseau.Reseau_Ferme, VRAI);  // left as it was
-  EXPECT_FALSE(ui.controles["ModeSaisie(1)"].actif_connu);
+  EXPECT_FALSE(ui.controles[Controles::ModeSaisie(1)].actif_connu);
   EXPECT_EQ(Reseau.Reseau_Xmax, 0);
 
   ModeleDecor maison;

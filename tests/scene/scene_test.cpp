@@ -45,8 +45,8 @@ TEST_F(Scene_Reseau, UnReseauVideDonneLeFondLesMarqueursEtLaTeteEtLaQueue) {
   }
   ASSERT_EQ(Scene.Liste_Elements.size(), 1u);
   EXPECT_EQ(Scene.Liste_Elements[0].Genre, Element_Centre);
-  EXPECT_EQ(ui.controles["ChoixElement(0)"].entrees, std::vector<std::string>{"Centre"});
-  EXPECT_EQ(ui.controles["ChoixElement(1)"].valeur, 0);
+  EXPECT_EQ(ui.controles[Controles::ChoixElement(0)].entrees, std::vector<std::string>{"Centre"});
+  EXPECT_EQ(ui.controles[Controles::ChoixElement(1)].valeur, 0);
 }
 
 // The points of the train are numbered and spaced by the running train; the scene gives
@@ -236,8 +236,8 @@ TEST_F(Scene_Reseau, LesListesDeChoixSuiventLaCompositionLesDecorsEtLesPieces) {
   Cree_Scene();
   const std::vector<std::string> noms{"Centre", "Bogies",      "Deux essieux", "Maison",
                                       "Arbre",  "Courbe C360", "Droite S1000"};
-  EXPECT_EQ(ui.controles["ChoixElement(0)"].entrees, noms);
-  EXPECT_EQ(ui.controles["ChoixElement(1)"].entrees, noms);
+  EXPECT_EQ(ui.controles[Controles::ChoixElement(0)].entrees, noms);
+  EXPECT_EQ(ui.controles[Controles::ChoixElement(1)].entrees, noms);
   std::vector<std::pair<int, int>> lignes;
   for (auto l : Scene.Liste_Elements) lignes.push_back({l.Genre, l.Index});
   EXPECT_EQ(lignes,

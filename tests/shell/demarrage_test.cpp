@@ -46,7 +46,7 @@ struct Demarrage : Etat_Neuf, ::testing::Test {
     Heure_Secondes = [] { return g_heure += 1.5; };
     // The user of the start-up choice dialog.
     ui.pendant_fenetre = [this](const std::string& f) {
-      if (f != "Driver") return;
+      if (f != Controles::Driver) return;
       Driver_Load();
       ListeLangue_Click(1);
       Suivant_Click();
@@ -77,7 +77,7 @@ struct Demarrage : Etat_Neuf, ::testing::Test {
 // Quit in the start-up dialog ends the program before anything is loaded.
 TEST_F(Demarrage, QuitterDansLeDialogue) {
   ui.pendant_fenetre = [](const std::string& f) {
-    if (f != "Driver") return;
+    if (f != Controles::Driver) return;
     Driver_Load();
     Quitter_Click();
   };
@@ -95,11 +95,11 @@ TEST_F(Demarrage, SequenceEtJournal) {
 
   EXPECT_EQ(ui.fenetres,
             (std::vector<std::string>{"+Driver*", "-Driver", "+Lancement", "-Lancement", "+Vue"}));
-  EXPECT_FALSE(ui.controles["MENU_Vue"].visible);
-  EXPECT_EQ(ui.controles["MENU_NomFichier(0)"].legende, "&1 ./a.res");
-  EXPECT_EQ(ui.controles["FMode"].legende, "zulu mode");
-  EXPECT_EQ(ui.controles["ModeSaisie(0)"].legende, "zulu edition");
-  EXPECT_EQ(ui.controles["ModeSaisie(1)"].legende, "zulu visu");
+  EXPECT_FALSE(ui.controles[Controles::MENU_Vue].visible);
+  EXPECT_EQ(ui.controles[Controles::MENU_NomFichier(0)].legende, "&1 ./a.res");
+  EXPECT_EQ(ui.controles[Controles::FMode].legende, "zulu mode");
+  EXPECT_EQ(ui.controles[Controles::ModeSaisie(0)].legende, "zulu edition");
+  EXPECT_EQ(ui.controles[Controles::ModeSaisie(1)].legende, "zulu visu");
   EXPECT_EQ(App.Fichier_Rail, "Vorbel\\Voie H0.rail");
   EXPECT_EQ(App.Elevation_Niveau, 5);
   EXPECT_EQ(App.Catenaire_Visible, VRAI);
@@ -252,7 +252,7 @@ TEST_F(Demarrage, LigneDeCommande) {
   Principale_Load();
   EXPECT_EQ(ui.fenetres, (std::vector<std::string>{"-Driver", "+Lancement", "-Lancement", "+Vue"}));
   EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().texte;
-  EXPECT_EQ(ui.controles["FMode"].legende, "alpha mode");
+  EXPECT_EQ(ui.controles[Controles::FMode].legende, "alpha mode");
   EXPECT_EQ(App.Fichier_Rail, "Vorbel\\Voie H0.rail");
   EXPECT_EQ(DirectX_Partage().VideoDriver, 1);
   EXPECT_EQ(Reseau.Reseau_Voies.size(), 1u);

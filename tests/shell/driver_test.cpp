@@ -20,51 +20,51 @@ struct Driver_Pages : Etat_Neuf, ::testing::Test {
     Ecrit_Donnees(d);
     Driver_Load();
   }
-  bool Visible(const char* c) { return ui.controles[c].visible; }
+  bool Visible(const std::string& c) { return ui.controles[c].visible; }
 };
 
 }  // namespace
 
 TEST_F(Driver_Pages, ListesRempliesSansExtension) {
-  EXPECT_EQ(ui.controles["ListeLangue"].entrees, (std::vector<std::string>{"Alpha", "Zulu"}));
-  EXPECT_EQ(ui.controles["ListeRail"].entrees, (std::vector<std::string>{"Voie H0"}));
-  EXPECT_TRUE(ui.controles["ModeTexture"].coche_connu);
-  EXPECT_FALSE(ui.controles["ModeTexture"].coche);
+  EXPECT_EQ(ui.controles[Controles::ListeLangue].entrees, (std::vector<std::string>{"Alpha", "Zulu"}));
+  EXPECT_EQ(ui.controles[Controles::ListeRail].entrees, (std::vector<std::string>{"Voie H0"}));
+  EXPECT_TRUE(ui.controles[Controles::ModeTexture].coche_connu);
+  EXPECT_FALSE(ui.controles[Controles::ModeTexture].coche);
 
   App.Pas_Texture_Dynamique = VRAI;
   std::filesystem::remove(d.chemin() / "Vorbel" / "Voie H0.rail");
   Driver_Load();
-  EXPECT_TRUE(ui.controles["ModeTexture"].coche);
-  EXPECT_TRUE(ui.controles["ListeRail"].entrees.empty());
+  EXPECT_TRUE(ui.controles[Controles::ModeTexture].coche);
+  EXPECT_TRUE(ui.controles[Controles::ListeRail].entrees.empty());
 }
 
 TEST_F(Driver_Pages, SuivantAttendUnChoix) {
   ListeLangue_Click(-1);
-  EXPECT_FALSE(ui.controles["Suivant"].visible_connu);
+  EXPECT_FALSE(ui.controles[Controles::Suivant].visible_connu);
   Suivant_Click();  // nothing chosen: stays on the first page
   EXPECT_EQ(Driver_Etat.Page, 0);
 
   ListeLangue_Click(1);
-  EXPECT_TRUE(Visible("Suivant"));
+  EXPECT_TRUE(Visible(Controles::Suivant));
   Suivant_Click();
   EXPECT_EQ(Driver_Etat.Page, 1);
-  EXPECT_FALSE(Visible("ListeLangue"));
-  EXPECT_TRUE(Visible("ListeDriver"));
-  EXPECT_TRUE(Visible("ModeTexture"));
-  EXPECT_TRUE(Visible("Precedent"));
-  EXPECT_FALSE(Visible("Suivant"));
-  EXPECT_EQ(ui.controles["Driver"].legende, "zulu titre");
-  EXPECT_EQ(ui.controles["OK"].legende, "zulu ok");
-  EXPECT_EQ(ui.controles["ModeTexture"].legende, "zulu texture");
-  EXPECT_EQ(ui.controles["MENU_Fichier"].legende, "zulu menu 1");
-  ASSERT_EQ(ui.controles["ListeDriver"].entrees.size(), 1 + DirectX_Partage().dxEnum.size());
-  EXPECT_EQ(ui.controles["ListeDriver"].entrees[0], "<zulu choisir>");
+  EXPECT_FALSE(Visible(Controles::ListeLangue));
+  EXPECT_TRUE(Visible(Controles::ListeDriver));
+  EXPECT_TRUE(Visible(Controles::ModeTexture));
+  EXPECT_TRUE(Visible(Controles::Precedent));
+  EXPECT_FALSE(Visible(Controles::Suivant));
+  EXPECT_EQ(ui.controles[Controles::Driver].legende, "zulu titre");
+  EXPECT_EQ(ui.controles[Controles::OK].legende, "zulu ok");
+  EXPECT_EQ(ui.controles[Controles::ModeTexture].legende, "zulu texture");
+  EXPECT_EQ(ui.controles[Controles::MENU_Fichier].legende, "zulu menu 1");
+  ASSERT_EQ(ui.controles[Controles::ListeDriver].entrees.size(), 1 + DirectX_Partage().dxEnum.size());
+  EXPECT_EQ(ui.controles[Controles::ListeDriver].entrees[0], "<zulu choisir>");
 
   // The prompt is no device.
   ListeDriver_Click(1);
-  EXPECT_TRUE(Visible("Suivant"));
+  EXPECT_TRUE(Visible(Controles::Suivant));
   ListeDriver_Click(0);
-  EXPECT_FALSE(Visible("Suivant"));
+  EXPECT_FALSE(Visible(Controles::Suivant));
   Suivant_Click();
   EXPECT_EQ(Driver_Etat.Page, 1);
 }
@@ -75,32 +75,32 @@ TEST_F(Driver_Pages, AllerRetourRechargeLaLangue) {
   ListeDriver_Click(1);
   Suivant_Click();
   EXPECT_EQ(Driver_Etat.Page, 2);
-  EXPECT_TRUE(Visible("ListeRail"));
-  EXPECT_FALSE(Visible("ListeDriver"));
+  EXPECT_TRUE(Visible(Controles::ListeRail));
+  EXPECT_FALSE(Visible(Controles::ListeDriver));
   ListeRail_Click(0);
-  EXPECT_TRUE(Visible("OK"));
+  EXPECT_TRUE(Visible(Controles::OK));
 
   Precedent_Click();  // page 2 -> 1
   EXPECT_EQ(Driver_Etat.Page, 1);
-  EXPECT_FALSE(Visible("ListeRail"));
-  EXPECT_FALSE(Visible("OK"));
-  EXPECT_FALSE(Visible("Suivant"));
-  EXPECT_EQ(ui.controles["ListeDriver"].valeur, -1);
-  EXPECT_EQ(ui.controles["ListeRail"].valeur, -1);
+  EXPECT_FALSE(Visible(Controles::ListeRail));
+  EXPECT_FALSE(Visible(Controles::OK));
+  EXPECT_FALSE(Visible(Controles::Suivant));
+  EXPECT_EQ(ui.controles[Controles::ListeDriver].valeur, -1);
+  EXPECT_EQ(ui.controles[Controles::ListeRail].valeur, -1);
   ListeDriver_Click(1);
   Precedent_Click();  // page 1 -> 0: ">>" hidden again until a language is clicked
   EXPECT_EQ(Driver_Etat.Page, 0);
-  EXPECT_TRUE(Visible("ListeLangue"));
-  EXPECT_FALSE(Visible("Suivant"));
-  EXPECT_FALSE(Visible("Precedent"));
-  EXPECT_FALSE(Visible("ModeTexture"));
-  EXPECT_EQ(ui.controles["ListeLangue"].valeur, -1);
+  EXPECT_TRUE(Visible(Controles::ListeLangue));
+  EXPECT_FALSE(Visible(Controles::Suivant));
+  EXPECT_FALSE(Visible(Controles::Precedent));
+  EXPECT_FALSE(Visible(Controles::ModeTexture));
+  EXPECT_EQ(ui.controles[Controles::ListeLangue].valeur, -1);
 
   d.ecrit("Vorbel/Local/Alpha.txt", Langue_Test("beta"));
   ListeLangue_Click(0);
   Suivant_Click();
-  EXPECT_EQ(ui.controles["Driver"].legende, "beta titre");
-  EXPECT_EQ(ui.controles["ListeDriver"].entrees[0], "<beta choisir>");
+  EXPECT_EQ(ui.controles[Controles::Driver].legende, "beta titre");
+  EXPECT_EQ(ui.controles[Controles::ListeDriver].entrees[0], "<beta choisir>");
 }
 
 TEST_F(Driver_Pages, OKChoisitEtJournalise) {
@@ -163,8 +163,8 @@ TEST_F(Driver_Pages, LigneDeCommandeNomsInconnusOuIncomplets) {
     Driver_Load();
     EXPECT_EQ(Driver_Etat.Langue_Choisie, c.langue) << c.demande.Langue;
     if (c.langue >= 0) {
-      EXPECT_EQ(ui.controles["ListeLangue"].valeur, c.langue);
-      EXPECT_TRUE(Visible("Suivant"));
+      EXPECT_EQ(ui.controles[Controles::ListeLangue].valeur, c.langue);
+      EXPECT_TRUE(Visible(Controles::Suivant));
     } else {
       ListeLangue_Click(0);
     }
@@ -173,8 +173,8 @@ TEST_F(Driver_Pages, LigneDeCommandeNomsInconnusOuIncomplets) {
     Suivant_Click();
     EXPECT_EQ(Driver_Etat.Rail, c.rail) << c.demande.Catalogue;
     if (c.rail >= 0) {
-      EXPECT_EQ(ui.controles["ListeRail"].valeur, c.rail);
-      EXPECT_TRUE(Visible("OK"));
+      EXPECT_EQ(ui.controles[Controles::ListeRail].valeur, c.rail);
+      EXPECT_TRUE(Visible(Controles::OK));
     }
   }
 }
@@ -182,20 +182,21 @@ TEST_F(Driver_Pages, LigneDeCommandeNomsInconnusOuIncomplets) {
 // Each page says what its list is for; Enter or a double click on an entry chooses it
 // and goes on; Quit closes the dialog with nothing chosen.
 TEST_F(Driver_Pages, ExplicationsEntreeEtQuitter) {
-  EXPECT_EQ(ui.controles["Explication"].legende, "Choose the language of the program.");
-  EXPECT_TRUE(Visible("Quitter"));
+  EXPECT_EQ(ui.controles[Controles::Explication].legende, "Choose the language of the program.");
+  EXPECT_TRUE(Visible(Controles::Quitter));
   Liste_Activee(1);
   EXPECT_EQ(Driver_Etat.Page, 1);
-  EXPECT_EQ(ui.controles["MENU_Fichier"].legende, "zulu menu 1");
-  EXPECT_EQ(ui.controles["Quitter"].legende, "zulu menu 7");
+  EXPECT_EQ(ui.controles[Controles::MENU_Fichier].legende, "zulu menu 1");
+  EXPECT_EQ(ui.controles[Controles::Quitter].legende, "zulu menu 7");
   // Zulu has none of the sections of our own, and no English file is beside it: the
   // program's own English texts.
-  EXPECT_EQ(ui.controles["Explication"].legende, "Choose the 3D device that draws the layout.");
+  EXPECT_EQ(ui.controles[Controles::Explication].legende, "Choose the 3D device that draws the layout.");
   Liste_Activee(0);  // the prompt is no device
   EXPECT_EQ(Driver_Etat.Page, 1);
   Liste_Activee(1);
   EXPECT_EQ(Driver_Etat.Page, 2);
-  EXPECT_EQ(ui.controles["Explication"].legende, "Choose the track catalogue: the pieces you build with.");
+  EXPECT_EQ(ui.controles[Controles::Explication].legende,
+            "Choose the track catalogue: the pieces you build with.");
   Liste_Activee(0);
   EXPECT_TRUE(Driver_Etat.Choisi);
   EXPECT_EQ(App.Fichier_Rail, "Vorbel\\Voie H0.rail");
@@ -223,7 +224,7 @@ TEST_F(Driver_Pages, LanguesAbimeesNonProposees) {
   d.ecrit("Vorbel/Local/Court.txt", sans_menus);
   ui.messages.clear();
   Driver_Load();
-  EXPECT_EQ(ui.controles["ListeLangue"].entrees, (std::vector<std::string>{"Alpha", "Zulu"}));
+  EXPECT_EQ(ui.controles[Controles::ListeLangue].entrees, (std::vector<std::string>{"Alpha", "Zulu"}));
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].texte,
             "These language files cannot be used and are not offered:"
@@ -239,10 +240,10 @@ TEST_F(Driver_Pages, LanguesAbimeesNonProposees) {
   for (const char* f : {"Alpha", "Zulu"})
     std::filesystem::remove(d.chemin() / "Vorbel" / "Local" / (std::string(f) + ".txt"));
   Driver_Load();
-  EXPECT_EQ(ui.controles["Explication"].legende,
+  EXPECT_EQ(ui.controles[Controles::Explication].legende,
             "No language file that Vorbel can use was found in the folder Vorbel\\Local.");
-  EXPECT_FALSE(Visible("ListeLangue"));
-  EXPECT_TRUE(Visible("Quitter"));
+  EXPECT_FALSE(Visible(Controles::ListeLangue));
+  EXPECT_TRUE(Visible(Controles::Quitter));
 }
 
 // No catalogue: the catalogue page says so and leaves Quit alone. A catalogue that
@@ -264,9 +265,9 @@ TEST_F(Driver_Pages, CataloguesAbsentOuAbime) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].texte.rfind("The track catalogue Vorbel\\Coupe.rail is damaged:\rline ", 0), 0u)
       << ui.messages[0].texte;
-  EXPECT_EQ(ui.controles["ListeRail"].valeur, -1);
-  EXPECT_FALSE(Visible("OK"));
-  EXPECT_TRUE(Visible("ListeRail"));
+  EXPECT_EQ(ui.controles[Controles::ListeRail].valeur, -1);
+  EXPECT_FALSE(Visible(Controles::OK));
+  EXPECT_TRUE(Visible(Controles::ListeRail));
   ListeRail_Click(1);
   OK_Click();
   EXPECT_TRUE(Driver_Etat.Choisi);
@@ -287,17 +288,19 @@ TEST_F(Driver_Pages, CataloguesAbsentOuAbime) {
   ListeDriver_Click(1);
   Suivant_Click();
   EXPECT_EQ(
-      ui.controles["Explication"].legende,
+      ui.controles[Controles::Explication].legende,
       "No track catalogue (.rail file) was found in the folder Vorbel. Vorbel cannot start without one.");
-  for (const char* c : {"ListeRail", "Precedent", "OK", "Suivant"}) EXPECT_FALSE(Visible(c)) << c;
-  EXPECT_TRUE(Visible("Quitter"));
+  for (const Nom_Controle& c :
+       {Controles::ListeRail, Controles::Precedent, Controles::OK, Controles::Suivant})
+    EXPECT_FALSE(Visible(c)) << c;
+  EXPECT_TRUE(Visible(Controles::Quitter));
 }
 
 TEST_F(Driver_Pages, LigneDeCommandeRepondSansDialogue) {
   Lancement_Demande = {"Alpha", "Voie H0", ""};
   EXPECT_TRUE(Driver_Repond());
   EXPECT_TRUE(ui.messages.empty());
-  EXPECT_EQ(ui.controles["MENU_Fichier"].legende, "alpha menu 1");
+  EXPECT_EQ(ui.controles[Controles::MENU_Fichier].legende, "alpha menu 1");
   EXPECT_EQ(DirectX_Partage().VideoDriver, 1);
   EXPECT_EQ(App.Fichier_Rail, "Vorbel\\Voie H0.rail");
 }
@@ -319,18 +322,18 @@ TEST(Legendes_Langue, MenusEtBulles) {
   Charge_Langue(".\\Vorbel\\Local\\Français.txt");
   Legendes_Langue();
   EXPECT_EQ(Langue.Lignes.size(), 1u + 22 + 15 + 1);
-  EXPECT_EQ(ui.controles["MENU_Fichier"].legende, "menu1");
-  EXPECT_EQ(ui.controles["MENU_Parametre"].legende, "menu22");
-  EXPECT_EQ(ui.controles["VUE_Rotation"].legende, "menu20");
+  EXPECT_EQ(ui.controles[Controles::MENU_Fichier].legende, "menu1");
+  EXPECT_EQ(ui.controles[Controles::MENU_Parametre].legende, "menu22");
+  EXPECT_EQ(ui.controles[Controles::VUE_Rotation].legende, "menu20");
   // A file without the window texts of our own, and no English file beside it: the
   // program's own English texts.
-  EXPECT_EQ(ui.controles["MENU_Fil_De_Fer"].legende, "Wireframe");
-  EXPECT_EQ(ui.controles["ChoixElement(1)"].legende, "Choose an element");
-  EXPECT_EQ(ui.controles["RegleVitesse.ToolTip"].legende, "Speed of the train (keys + and -)");
-  EXPECT_EQ(ui.controles["ModeVue(0).ToolTip"].legende, "p11");
-  EXPECT_EQ(ui.controles["ModeVue(3).ToolTip"].legende, "p14");
+  EXPECT_EQ(ui.controles[Controles::MENU_Fil_De_Fer].legende, "Wireframe");
+  EXPECT_EQ(ui.controles[Controles::ChoixElement(1)].legende, "Choose an element");
+  EXPECT_EQ(ui.controles[Controles::RegleVitesse.Bulle()].legende, "Speed of the train (keys + and -)");
+  EXPECT_EQ(ui.controles[Controles::ModeVue(0).Bulle()].legende, "p11");
+  EXPECT_EQ(ui.controles[Controles::ModeVue(3).Bulle()].legende, "p14");
   // A file older than the plan's section gives its entry the program's own caption.
-  EXPECT_EQ(ui.controles["MENU_Imprimer_Plan"].legende, "Imprimer le plan...");
+  EXPECT_EQ(ui.controles[Controles::MENU_Imprimer_Plan].legende, "Imprimer le plan...");
 }
 
 // The window texts of our own section reach the main window.
@@ -342,7 +345,7 @@ TEST(Legendes_Langue, TextesDesFenetres) {
           "[MENUS]\r\nDatei\r\n[FENETRES]\r\nDrahtgitter\r\nElement w\xE4hlen\r\n");
   Charge_Langue(".\\Vorbel\\Local\\Deutsch.txt");
   Legendes_Langue();
-  EXPECT_EQ(ui.controles["MENU_Fil_De_Fer"].legende, "Drahtgitter");
-  EXPECT_EQ(ui.controles["ChoixElement(0)"].legende, "Element w\xC3\xA4hlen");
-  EXPECT_EQ(ui.controles["ChoixElement(1)"].legende, "Element w\xC3\xA4hlen");
+  EXPECT_EQ(ui.controles[Controles::MENU_Fil_De_Fer].legende, "Drahtgitter");
+  EXPECT_EQ(ui.controles[Controles::ChoixElement(0)].legende, "Element w\xC3\xA4hlen");
+  EXPECT_EQ(ui.controles[Controles::ChoixElement(1)].legende, "Element w\xC3\xA4hlen");
 }

@@ -52,15 +52,15 @@ TEST_F(Fenetres, NiveauDuRelief) {
               "Sens"},
              Langue);
   Parametres_Load();
-  EXPECT_EQ(ui.controles["Parametres"].legende, "Paramètres");
-  EXPECT_EQ(ui.controles["CElevation"].legende, "Relief");
-  EXPECT_EQ(ui.controles["CCatenaire"].legende, "Caténaire");
-  EXPECT_EQ(ui.controles["CSens"].legende, "Sens");
-  EXPECT_EQ(ui.controles["SElevation"].valeur, 5);
-  EXPECT_EQ(ui.controles["LElevation"].legende, " 50%");
-  EXPECT_TRUE(ui.controles["CElevation"].coche);
-  EXPECT_TRUE(ui.controles["CCatenaire"].coche);
-  EXPECT_FALSE(ui.controles["CSens"].coche);
+  EXPECT_EQ(ui.controles[Controles::Parametres].legende, "Paramètres");
+  EXPECT_EQ(ui.controles[Controles::CElevation].legende, "Relief");
+  EXPECT_EQ(ui.controles[Controles::CCatenaire].legende, "Caténaire");
+  EXPECT_EQ(ui.controles[Controles::CSens].legende, "Sens");
+  EXPECT_EQ(ui.controles[Controles::SElevation].valeur, 5);
+  EXPECT_EQ(ui.controles[Controles::LElevation].legende, " 50%");
+  EXPECT_TRUE(ui.controles[Controles::CElevation].coche);
+  EXPECT_TRUE(ui.controles[Controles::CCatenaire].coche);
+  EXPECT_FALSE(ui.controles[Controles::CSens].coche);
 
   struct {
     int barre;
@@ -70,19 +70,19 @@ TEST_F(Fenetres, NiveauDuRelief) {
   for (auto& c : cas) {
     SElevation_Change(c.barre);
     EXPECT_EQ(App.Elevation_Niveau, c.niveau);
-    EXPECT_EQ(ui.controles["LElevation"].legende, c.legende);
+    EXPECT_EQ(ui.controles[Controles::LElevation].legende, c.legende);
   }
 
   CElevation_Click(false);
   EXPECT_EQ(App.Elevation_Active, FAUX);
-  EXPECT_FALSE(ui.controles["SElevation"].actif);
-  EXPECT_FALSE(ui.controles["LElevation"].actif);
+  EXPECT_FALSE(ui.controles[Controles::SElevation].actif);
+  EXPECT_FALSE(ui.controles[Controles::LElevation].actif);
   EXPECT_EQ(App.Elevation_Niveau, 6);
   // Reopened, the window shows the parameters as they were left.
   Parametres_Load();
-  EXPECT_FALSE(ui.controles["CElevation"].coche);
-  EXPECT_FALSE(ui.controles["SElevation"].actif);
-  EXPECT_EQ(ui.controles["SElevation"].valeur, 4);
+  EXPECT_FALSE(ui.controles[Controles::CElevation].coche);
+  EXPECT_FALSE(ui.controles[Controles::SElevation].actif);
+  EXPECT_EQ(ui.controles[Controles::SElevation].valeur, 4);
 
   CCatenaire_Click(false);
   CSens_Click(true);
@@ -99,16 +99,16 @@ TEST_F(Fenetres, BoutonsDeCamera) {
   for (auto& c : cas) {
     ModeVue_Click(c.mode);
     EXPECT_EQ(App.Mode_Vue, c.mode);
-    EXPECT_EQ(ui.controles["ChoixElement(0)"].visible, c.liste0) << c.mode;
-    EXPECT_EQ(ui.controles["ChoixElement(1)"].visible, c.liste1) << c.mode;
-    EXPECT_EQ(ui.controles["RegleRecul"].visible, c.recul) << c.mode;
+    EXPECT_EQ(ui.controles[Controles::ChoixElement(0)].visible, c.liste0) << c.mode;
+    EXPECT_EQ(ui.controles[Controles::ChoixElement(1)].visible, c.liste1) << c.mode;
+    EXPECT_EQ(ui.controles[Controles::RegleRecul].visible, c.recul) << c.mode;
   }
 }
 
 TEST_F(Fenetres, Vitesse) {
   for (auto [v, t] : {std::pair{-40, "-40"}, {0, "0"}, {7, "7"}}) {
     RegleVitesse_Change(v);
-    EXPECT_EQ(ui.controles["VitesseRotatif"].legende, t);
+    EXPECT_EQ(ui.controles[Controles::VitesseRotatif].legende, t);
   }
 }
 
@@ -119,19 +119,19 @@ TEST_F(Fenetres, APropos) {
   ui.pendant_fenetre = [](const std::string&) { frmAbout_Load(); };
   MENU_A_Propos_Click();
   EXPECT_EQ(ui.fenetres, (std::vector<std::string>{"+frmAbout*"}));
-  EXPECT_EQ(ui.controles["frmAbout"].legende, "Vorbel: About");
-  EXPECT_EQ(ui.controles["lblTitle"].legende, "Vorbel");
-  EXPECT_EQ(ui.controles["lblDescription"].legende, "Description");
-  EXPECT_EQ(ui.controles["lblDisclaimer"].legende, "Sans garantie");
-  const std::string& v = ui.controles["lblVersion"].legende;
+  EXPECT_EQ(ui.controles[Controles::frmAbout].legende, "Vorbel: About");
+  EXPECT_EQ(ui.controles[Controles::lblTitle].legende, "Vorbel");
+  EXPECT_EQ(ui.controles[Controles::lblDescription].legende, "Description");
+  EXPECT_EQ(ui.controles[Controles::lblDisclaimer].legende, "Sans garantie");
+  const std::string& v = ui.controles[Controles::lblVersion].legende;
   EXPECT_EQ(v.rfind("Pour nous écrire :\r", 0), 0u) << v;
   EXPECT_NE(v.find("\rTéléphone: "), std::string::npos) << v;
   EXPECT_EQ(v.substr(v.rfind('\r')), "\rVersion 0.2.2") << "the version on a line of its own";
   EXPECT_NE(v.find(std::string(Editeur_Telephone) + "\rVersion"), std::string::npos) << v;
 
   Lancement_Load();
-  EXPECT_EQ(ui.controles["lblVersionProduit"].legende, "Version 0.2.2");
-  EXPECT_EQ(ui.controles["lblTitreProduit"].legende, "Vorbel");
+  EXPECT_EQ(ui.controles[Controles::lblVersionProduit].legende, "Version 0.2.2");
+  EXPECT_EQ(ui.controles[Controles::lblTitreProduit].legende, "Vorbel");
 }
 
 TEST_F(Fenetres, VisualisationRefuseeSansTrain) {
@@ -141,8 +141,9 @@ TEST_F(Fenetres, VisualisationRefuseeSansTrain) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].texte, "Train vide");
   EXPECT_EQ(App.Mode_Saisie, 0);
-  EXPECT_TRUE(ui.controles["ModeSaisie(0)"].coche);
-  for (const char* c : {"ModeVue(0)", "ModeVue(3)", "RegleVitesse", "RegleRecul", "ChoixElement(1)"})
+  EXPECT_TRUE(ui.controles[Controles::ModeSaisie(0)].coche);
+  for (const Nom_Controle& c : {Controles::ModeVue(0), Controles::ModeVue(3), Controles::RegleVitesse,
+                                Controles::RegleRecul, Controles::ChoixElement(1)})
     EXPECT_FALSE(ui.controles[c].actif) << c;
   EXPECT_EQ(ui.fenetres.back(), "+Vue");
 }
@@ -154,7 +155,7 @@ TEST_F(Fenetres, ZazovEntreDeuxScenes) {
   App.Mode_Saisie = 1;
   Cree_Scene();
   ui.pendant_fenetre = [&](const std::string& f) {
-    if (f != "SaisieTrain") return;
+    if (f != Controles::SaisieTrain) return;
     // The scene is released while the window is open.
     EXPECT_TRUE(Scene.Frames_Vehicules.empty());
     Ajoute_Click(0);
@@ -163,12 +164,12 @@ TEST_F(Fenetres, ZazovEntreDeuxScenes) {
   // Editing mode first (which shows the view), the scene built again once the window
   // has closed: the new train's axles are numbered.
   EXPECT_EQ(App.Mode_Saisie, 0);
-  EXPECT_TRUE(ui.controles["ModeSaisie(0)"].coche);
+  EXPECT_TRUE(ui.controles[Controles::ModeSaisie(0)].coche);
   EXPECT_EQ(ui.fenetres.back(), "+SaisieTrain*");
   EXPECT_EQ(Train.Train_Vehicules.size(), 2u + 3);
   EXPECT_EQ(Scene.Frames_Vehicules.size(), Train.Train_Vehicules.size());
   // The layout now differs from its file.
-  EXPECT_EQ(ui.controles["Principale"].legende, "* Vorbel");
+  EXPECT_EQ(ui.controles[Controles::Principale].legende, "* Vorbel");
 }
 
 TEST_F(Fenetres, InventaireEtImprimantes) {

@@ -12,8 +12,8 @@ TEST(Principale, MenuFilDeFer) {
   DirectX_Partage().Create_3DRM(nullptr, 64, 64, 0);
   MENU_Fil_De_Fer_Click();
   EXPECT_EQ(DirectX_Partage().dxDevice->GetQuality(), 73);
-  EXPECT_TRUE(ui.controles["MENU_Fil_De_Fer"].coche);
+  EXPECT_TRUE(ui.controles[Controles::MENU_Fil_De_Fer].coche);
   MENU_Fil_De_Fer_Click();
   EXPECT_EQ(DirectX_Partage().dxDevice->GetQuality(), 137);
-  EXPECT_FALSE(ui.controles["MENU_Fil_De_Fer"].coche);
+  EXPECT_FALSE(ui.controles[Controles::MENU_Fil_De_Fer].coche);
 }

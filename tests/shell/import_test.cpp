@@ -41,7 +41,7 @@ struct Import : Etat_Neuf, ::testing::Test {
 TEST_F(Import, RapportNomCatalogueEtRelance) {
   ui.fichiers = {chemin("a.xtp") + "\n" + chemin("b.xtp")};
   ui.pendant_fenetre = [](const std::string& f) {
-    if (f == "Import") Import_Rapport.Ecrire = true;
+    if (f == Controles::Import) Import_Rapport.Ecrire = true;
   };
   ui.saisies = {"bad/name", "Garde", " Neuf "};
   ui.reponses = {Reponse::OK, Reponse::Non, Reponse::Oui};

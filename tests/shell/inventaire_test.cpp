@@ -50,11 +50,11 @@ TEST_F(Inventaire, ReseauVide) {
   EXPECT_EQ(l.Lignes, Lignes{"Size:160x160 mm"});
   EXPECT_FALSE(l.Elements);
   Inventaire_Load();
-  EXPECT_EQ(ui.controles["ListeInventaire"].entrees, Lignes{"Size:160x160 mm"});
-  EXPECT_TRUE(ui.controles["Imprime"].actif_connu);
-  EXPECT_FALSE(ui.controles["Imprime"].actif);
-  EXPECT_EQ(ui.controles["Inventaire"].legende, "Inventory of the layout");
-  EXPECT_EQ(ui.controles["Imprime"].legende, "&Print");
+  EXPECT_EQ(ui.controles[Controles::ListeInventaire].entrees, Lignes{"Size:160x160 mm"});
+  EXPECT_TRUE(ui.controles[Controles::Imprime].actif_connu);
+  EXPECT_FALSE(ui.controles[Controles::Imprime].actif);
+  EXPECT_EQ(ui.controles[Controles::Inventaire].legende, "Inventory of the layout");
+  EXPECT_EQ(ui.controles[Controles::Imprime].legende, "&Print");
 }
 
 TEST_F(Inventaire, PiecesEnOrdreDuCatalogueSansLesPlacesVides) {
@@ -67,8 +67,8 @@ TEST_F(Inventaire, PiecesEnOrdreDuCatalogueSansLesPlacesVides) {
   Inventaire_Load();
   const Lignes attendu{"Track:",   "  S168 : 3  (Straight 168)", "  S64 : 1  (Droite S64)",
                        "Scenery:", "  GARE : 2  (Nom GARE)",     "Size:1360x200 mm"};
-  EXPECT_EQ(ui.controles["ListeInventaire"].entrees, attendu);
-  EXPECT_TRUE(ui.controles["Imprime"].actif);
+  EXPECT_EQ(ui.controles[Controles::ListeInventaire].entrees, attendu);
+  EXPECT_TRUE(ui.controles[Controles::Imprime].actif);
   EXPECT_EQ(Rails.Catalogue_Voies[1].Compte, 3);
   EXPECT_EQ(Rails.Catalogue_Voies[2].Compte, 0);
   EXPECT_EQ(Catalogues.Catalogue_Decors[2].Nombre, 2);

@@ -29,13 +29,13 @@ TEST_F(Driver_Qt, PagesDuDialogue) {
   Driver dlg(ui);
   dlg.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
-  auto* langues = ui.Controle_De<QListWidget>("ListeLangue");
-  auto* peripheriques = ui.Controle_De<QListWidget>("ListeDriver");
-  auto* rails = ui.Controle_De<QListWidget>("ListeRail");
-  auto* suivant = ui.Controle_De<QPushButton>("Suivant");
-  auto* precedent = ui.Controle_De<QPushButton>("Precedent");
-  auto* ok = ui.Controle_De<QPushButton>("OK");
-  auto* texture = ui.Controle_De<QCheckBox>("ModeTexture");
+  auto* langues = ui.Controle_De<QListWidget>(Controles::ListeLangue);
+  auto* peripheriques = ui.Controle_De<QListWidget>(Controles::ListeDriver);
+  auto* rails = ui.Controle_De<QListWidget>(Controles::ListeRail);
+  auto* suivant = ui.Controle_De<QPushButton>(Controles::Suivant);
+  auto* precedent = ui.Controle_De<QPushButton>(Controles::Precedent);
+  auto* ok = ui.Controle_De<QPushButton>(Controles::OK);
+  auto* texture = ui.Controle_De<QCheckBox>(Controles::ModeTexture);
   ASSERT_TRUE(langues && peripheriques && rails && suivant && precedent && ok && texture);
 
   EXPECT_EQ(dlg.windowTitle(), "Driver");
@@ -103,10 +103,10 @@ TEST_F(Driver_Qt, EntreeEtDoubleClicChoisissent) {
   Driver dlg(ui);
   dlg.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
-  auto* langues = ui.Controle_De<QListWidget>("ListeLangue");
-  auto* peripheriques = ui.Controle_De<QListWidget>("ListeDriver");
-  auto* rails = ui.Controle_De<QListWidget>("ListeRail");
-  auto* explication = ui.Controle_De<QLabel>("Explication");
+  auto* langues = ui.Controle_De<QListWidget>(Controles::ListeLangue);
+  auto* peripheriques = ui.Controle_De<QListWidget>(Controles::ListeDriver);
+  auto* rails = ui.Controle_De<QListWidget>(Controles::ListeRail);
+  auto* explication = ui.Controle_De<QLabel>(Controles::Explication);
   ASSERT_TRUE(langues && peripheriques && rails && explication);
   EXPECT_EQ(explication->text(), "Choose the language of the program.");
 
@@ -139,7 +139,7 @@ TEST_F(Driver_Qt, QuitterFermeLeDialogue) {
     Driver dlg(ui);
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
-    auto* quitter = ui.Controle_De<QPushButton>("Quitter");
+    auto* quitter = ui.Controle_De<QPushButton>(Controles::Quitter);
     ASSERT_TRUE(quitter && quitter->isVisible());
     if (bouton)
       QTest::mouseClick(quitter, Qt::LeftButton);

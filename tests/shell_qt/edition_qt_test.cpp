@@ -51,7 +51,7 @@ struct Edition_Qt : Etat_Neuf, ::testing::Test {
     utilisateur.start();
   }
   template <class T>
-  T* Controle(const char* nom) {
+  T* Controle(const std::string& nom) {
     return ui.Controle_De<T>(nom);
   }
 };
@@ -63,22 +63,22 @@ TEST_F(Edition_Qt, ValideAjouteLaPieceChoisieSousLaSouris) {
   bool vu = false;
   geste = [&](Edition& e) {
     vu = true;
-    EXPECT_TRUE(Controle<QRadioButton>("Selection(0)")->isChecked());
-    EXPECT_TRUE(Controle<QComboBox>("ChoixVoie")->isVisible());
-    EXPECT_FALSE(Controle<QComboBox>("ChoixDecor")->isVisible());
+    EXPECT_TRUE(Controle<QRadioButton>(Controles::Selection(0))->isChecked());
+    EXPECT_TRUE(Controle<QComboBox>(Controles::ChoixVoie)->isVisible());
+    EXPECT_FALSE(Controle<QComboBox>(Controles::ChoixDecor)->isVisible());
     EXPECT_EQ(e.windowTitle(), "Ajout d'un élément");
-    EXPECT_EQ(Controle<QPushButton>("Valide")->text(), "Valider");
-    EXPECT_EQ(Controle<QComboBox>("ChoixVoie")->itemText(0), "<Choisissez>");
-    EXPECT_EQ(Controle<QComboBox>("ChoixVoie")->count(), 3);
-    EXPECT_EQ(Controle<QComboBox>("ChoixVoie")->itemText(2), "[S10] Droite S10");
-    auto* valide = Controle<QPushButton>("Valide");
+    EXPECT_EQ(Controle<QPushButton>(Controles::Valide)->text(), "Valider");
+    EXPECT_EQ(Controle<QComboBox>(Controles::ChoixVoie)->itemText(0), "<Choisissez>");
+    EXPECT_EQ(Controle<QComboBox>(Controles::ChoixVoie)->count(), 3);
+    EXPECT_EQ(Controle<QComboBox>(Controles::ChoixVoie)->itemText(2), "[S10] Droite S10");
+    auto* valide = Controle<QPushButton>(Controles::Valide);
     EXPECT_FALSE(valide->isEnabled());
     // The decors, and back: the header row keeps "Valide" disabled.
-    QTest::mouseClick(Controle<QRadioButton>("Selection(1)"), Qt::LeftButton);
-    EXPECT_TRUE(Controle<QComboBox>("ChoixDecor")->isVisible());
+    QTest::mouseClick(Controle<QRadioButton>(Controles::Selection(1)), Qt::LeftButton);
+    EXPECT_TRUE(Controle<QComboBox>(Controles::ChoixDecor)->isVisible());
     EXPECT_FALSE(valide->isEnabled());
-    QTest::mouseClick(Controle<QRadioButton>("Selection(0)"), Qt::LeftButton);
-    auto* liste = Controle<QComboBox>("ChoixVoie");
+    QTest::mouseClick(Controle<QRadioButton>(Controles::Selection(0)), Qt::LeftButton);
+    auto* liste = Controle<QComboBox>(Controles::ChoixVoie);
     liste->setFocus();
     QTest::keyClick(liste, Qt::Key_Down);
     QTest::keyClick(liste, Qt::Key_Down);
@@ -87,7 +87,7 @@ TEST_F(Edition_Qt, ValideAjouteLaPieceChoisieSousLaSouris) {
     EXPECT_NE(e.Apercu()->width(), 0);
     QTest::mouseClick(valide, Qt::LeftButton);
   };
-  ui.Controle_De<QAction>("VUE_Ajoute")->trigger();
+  ui.Controle_De<QAction>(Controles::VUE_Ajoute)->trigger();
   EXPECT_TRUE(vu);
   ASSERT_EQ(Reseau.Reseau_Voies.size(), 2u);
   EXPECT_EQ(Reseau.Reseau_Voies[1].Modele, 2);
@@ -97,9 +97,9 @@ TEST_F(Edition_Qt, ValideAjouteLaPieceChoisieSousLaSouris) {
 
   // Closed by its close box, it adds nothing.
   geste = [&](Edition& e) {
-    Controle<QComboBox>("ChoixVoie")->setCurrentIndex(1);
+    Controle<QComboBox>(Controles::ChoixVoie)->setCurrentIndex(1);
     e.close();
   };
-  ui.Controle_De<QAction>("VUE_Ajoute")->trigger();
+  ui.Controle_De<QAction>(Controles::VUE_Ajoute)->trigger();
   EXPECT_EQ(Reseau.Reseau_Voies.size(), 2u);
 }

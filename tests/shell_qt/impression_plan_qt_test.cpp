@@ -52,7 +52,7 @@ struct Impression_Plan_Qt : Etat_Neuf, ::testing::Test {
       geste(f);
     });
     t.start();
-    ui.Controle_De<QAction>("MENU_Imprimer_Plan")->trigger();
+    ui.Controle_De<QAction>(Controles::MENU_Imprimer_Plan)->trigger();
     EXPECT_TRUE(fait);
   }
 };
@@ -121,8 +121,8 @@ TEST_F(Impression_Plan_Qt, ChoixApercuEtImpression) {
 // The File menu's entries of the plan and the exports take the language file's texts.
 TEST_F(Impression_Plan_Qt, EntreesDuMenuFichier) {
   Legendes_Langue();
-  EXPECT_EQ(ui.Controle_De<QAction>("MENU_Imprimer_Plan")->text(), "Print plan...");
-  EXPECT_EQ(ui.Controle_De<QAction>("MENU_Exporter_Vers")->text(), "Export");
-  EXPECT_EQ(ui.Controle_De<QAction>("MENU_Export_XTrackCAD")->text(), "XTrackCAD layout...");
-  EXPECT_EQ(ui.Controle_De<QAction>("MENU_Export_GLTF")->text(), "3D scene (glTF)...");
+  EXPECT_EQ(ui.Controle_De<QAction>(Controles::MENU_Imprimer_Plan)->text(), "Print plan...");
+  EXPECT_EQ(ui.Controle_De<QAction>(Controles::MENU_Exporter_Vers)->text(), "Export");
+  EXPECT_EQ(ui.Controle_De<QAction>(Controles::MENU_Export_XTrackCAD)->text(), "XTrackCAD layout...");
+  EXPECT_EQ(ui.Controle_De<QAction>(Controles::MENU_Export_GLTF)->text(), "3D scene (glTF)...");
 }

@@ -173,17 +173,17 @@ TEST_F(Langues_Qt, ChaqueFenetreDansChaqueLangue) {
       Driver dlg(ui);
       dlg.show();
       ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
-      auto* liste = ui.Controle_De<QListWidget>("ListeLangue");
+      auto* liste = ui.Controle_De<QListWidget>(Controles::ListeLangue);
       const int ligne = Ligne_De(liste, langue);
       ASSERT_GE(ligne, 0) << "the start-up dialog does not list " << langue.toStdString();
       Clique_Entree(liste, ligne);
-      QTest::mouseClick(ui.Controle_De<QPushButton>("Suivant"), Qt::LeftButton);
+      QTest::mouseClick(ui.Controle_De<QPushButton>(Controles::Suivant), Qt::LeftButton);
       Verifie(&dlg, "start-up dialog, devices");
-      auto* peripheriques = ui.Controle_De<QListWidget>("ListeDriver");
+      auto* peripheriques = ui.Controle_De<QListWidget>(Controles::ListeDriver);
       ASSERT_GE(peripheriques->count(), 2);
       Clique_Entree(peripheriques, 1);
-      QTest::mouseClick(ui.Controle_De<QPushButton>("Suivant"), Qt::LeftButton);
-      Clique_Entree(ui.Controle_De<QListWidget>("ListeRail"), 0);
+      QTest::mouseClick(ui.Controle_De<QPushButton>(Controles::Suivant), Qt::LeftButton);
+      Clique_Entree(ui.Controle_De<QListWidget>(Controles::ListeRail), 0);
       Verifie(&dlg, "start-up dialog, catalogues");
     }
     Legendes_Barre();
@@ -203,7 +203,8 @@ TEST_F(Langues_Qt, ChaqueFenetreDansChaqueLangue) {
     QStringList bulles;
     for (QWidget* c : w.findChild<QToolBar*>("Barre")->findChildren<QWidget*>()) {
       const bool controle = qobject_cast<QAbstractButton*>(c) || qobject_cast<QAbstractSlider*>(c) ||
-                            qobject_cast<QComboBox*>(c) || c->objectName() == "VitesseRotatif";
+                            qobject_cast<QComboBox*>(c) ||
+                            c->objectName() == Nom_Qt(Controles::VitesseRotatif);
       if (!controle || c->objectName().isEmpty() || c->objectName().startsWith("qt_")) continue;
       EXPECT_FALSE(c->toolTip().isEmpty()) << c->objectName().toStdString() << " has no tool tip";
       bulles << c->toolTip();
@@ -215,25 +216,32 @@ TEST_F(Langues_Qt, ChaqueFenetreDansChaqueLangue) {
     MENU_Inventaire_Click();
     for (auto* s : w.findChildren<QMdiSubWindow*>()) Verifie(s, s->objectName());
 
-    Verifie_Modal("train composition", [] { UI().Montre_Fenetre("SaisieTrain", true); });
-    Verifie_Modal("element editor", [] { UI().Montre_Fenetre("Edition", true); });
+    Verifie_Modal("train composition", [] { UI().Montre_Fenetre(Controles::SaisieTrain, true); });
+    Verifie_Modal("element editor", [] { UI().Montre_Fenetre(Controles::Edition, true); });
     Verifie_Modal("About", [] { MENU_A_Propos_Click(); });
     Verifie_Modal(
-        "File > New's question", [&] { ui.Controle_De<QAction>("MENU_Nouveau")->trigger(); }, false);
+        "File > New's question", [&] { ui.Controle_De<QAction>(Controles::MENU_Nouveau)->trigger(); }, false);
     Verifie_Modal(
-        "File > Open's dialog", [&] { ui.Controle_De<QAction>("MENU_Charger")->trigger(); }, false);
+        "File > Open's dialog", [&] { ui.Controle_De<QAction>(Controles::MENU_Charger)->trigger(); }, false);
     Verifie_Modal(
-        "File > Import's dialog", [&] { ui.Controle_De<QAction>("MENU_Importer")->trigger(); }, false);
+        "File > Import's dialog", [&] { ui.Controle_De<QAction>(Controles::MENU_Importer)->trigger(); },
+        false);
     Verifie_Modal(
         "File > Print plan's message on an empty layout",
-        [&] { ui.Controle_De<QAction>("MENU_Imprimer_Plan")->trigger(); }, false);
-    Verifie_Modal("print plan dialog", [] { UI().Montre_Fenetre("ImpressionPlan", true); });
+        [&] { ui.Controle_De<QAction>(Controles::MENU_Imprimer_Plan)->trigger(); }, false);
+    Verifie_Modal("print plan dialog", [] { UI().Montre_Fenetre(Controles::ImpressionPlan, true); });
     Verifie_Modal(
         "File > Export > XTrackCAD's dialog",
-        [&] { ui.Controle_De<QAction>("MENU_Export_XTrackCAD")->trigger(); }, false);
+        [&] { ui.Controle_De<QAction>(Controles::MENU_Export_XTrackCAD)->trigger(); }, false);
     Import_Rapport = {};
     Import_Rapport.Lignes = {"G231  converted"};
     Import_Rapport.Convertis = 1;
-    Verifie_Modal("import report", [] { UI().Montre_Fenetre("Import", true); });
+    Verifie_Modal("import report", [] { UI().Montre_Fenetre(Controles::Import, true); });
+
+    // Every window has been open: every name of the list is one a window registers, but
+    // the view's drawing area, made with the view (the view's tests open it).
+    for (const std::string& nom : Noms_Declares())
+      if (nom != Controles::Affiche)
+        EXPECT_TRUE(ui.Noms_Enregistres().count(nom)) << nom << " is registered by no window";
   }
 }

@@ -43,7 +43,7 @@ struct Principale_Qt : Etat_Neuf, ::testing::Test {
     Application_Test();
     w = std::make_unique<Principale>(ui);
   }
-  QAction* Action(const char* nom) { return ui.Controle_De<QAction>(nom); }
+  QAction* Action(const std::string& nom) { return ui.Controle_De<QAction>(nom); }
 };
 
 }  // namespace
@@ -54,36 +54,37 @@ TEST_F(Principale_Qt, EtatDeDepart) {
   QStringList barre;
   for (QAction* a : w->menuBar()->actions()) barre << a->text();
   EXPECT_EQ(barre, (QStringList{"Fichier", "Edition", "?"}));
-  for (const char* nom : {"MENU_Couper", "MENU_Copier", "MENU_Coller"})
+  for (const Nom_Controle& nom : {Controles::MENU_Couper, Controles::MENU_Copier, Controles::MENU_Coller})
     EXPECT_FALSE(Action(nom)->isEnabled()) << nom;
-  EXPECT_EQ(Action("MENU_Copier")->shortcut(), QKeySequence("Ctrl+C"));
+  EXPECT_EQ(Action(Controles::MENU_Copier)->shortcut(), QKeySequence("Ctrl+C"));
   // The usual keys of a desktop program.
-  const std::pair<const char*, const char*> touches[] = {{"MENU_Nouveau", "Ctrl+N"},
-                                                         {"MENU_Charger", "Ctrl+O"},
-                                                         {"MENU_Enregistrer", "Ctrl+S"},
-                                                         {"MENU_Quitter", "Ctrl+Q"},
-                                                         {"MENU_A_Propos", "F1"}};
+  const std::pair<Nom_Controle, const char*> touches[] = {{Controles::MENU_Nouveau, "Ctrl+N"},
+                                                          {Controles::MENU_Charger, "Ctrl+O"},
+                                                          {Controles::MENU_Enregistrer, "Ctrl+S"},
+                                                          {Controles::MENU_Quitter, "Ctrl+Q"},
+                                                          {Controles::MENU_A_Propos, "F1"}};
   for (const auto& [nom, touche] : touches) EXPECT_EQ(Action(nom)->shortcut(), QKeySequence(touche)) << nom;
-  EXPECT_TRUE(Action("MENU_Enregistrer")->isEnabled());
-  EXPECT_TRUE(Action("MENU_Fil_De_Fer")->isCheckable());
-  EXPECT_FALSE(Action("MENU_Fil_De_Fer")->isChecked());
-  for (const char* nom : {"VUE_Ajoute", "VUE_Supprime", "VUE_Origine", "VUE_Rotation"})
+  EXPECT_TRUE(Action(Controles::MENU_Enregistrer)->isEnabled());
+  EXPECT_TRUE(Action(Controles::MENU_Fil_De_Fer)->isCheckable());
+  EXPECT_FALSE(Action(Controles::MENU_Fil_De_Fer)->isChecked());
+  for (const Nom_Controle& nom :
+       {Controles::VUE_Ajoute, Controles::VUE_Supprime, Controles::VUE_Origine, Controles::VUE_Rotation})
     EXPECT_TRUE(w->Menu_Vue()->actions().contains(Action(nom))) << nom;
 
-  auto* vitesse = ui.Controle_De<QSlider>("RegleVitesse");
+  auto* vitesse = ui.Controle_De<QSlider>(Controles::RegleVitesse);
   EXPECT_EQ(vitesse->minimum(), -40);
   EXPECT_EQ(vitesse->maximum(), 40);
   EXPECT_EQ(vitesse->value(), 0);
-  auto* recul = ui.Controle_De<QSlider>("RegleRecul");
+  auto* recul = ui.Controle_De<QSlider>(Controles::RegleRecul);
   EXPECT_EQ(recul->minimum(), 300);
   EXPECT_EQ(recul->maximum(), 2000);
   EXPECT_EQ(recul->value(), 500);
   EXPECT_TRUE(recul->isHidden());
-  EXPECT_TRUE(ui.Controle_De<QPushButton>("ModeSaisie(0)")->isChecked());
-  EXPECT_FALSE(ui.Controle_De<QPushButton>("ModeSaisie(1)")->isEnabled());
+  EXPECT_TRUE(ui.Controle_De<QPushButton>(Controles::ModeSaisie(0))->isChecked());
+  EXPECT_FALSE(ui.Controle_De<QPushButton>(Controles::ModeSaisie(1))->isEnabled());
   const char* bulles[] = {"Plein écran", "Vue dessus", "A bord", "Poursuite"};
   for (int i = 0; i < 4; ++i) {
-    auto* b = ui.Controle_De<QToolButton>("ModeVue(" + std::to_string(i) + ")");
+    auto* b = ui.Controle_De<QToolButton>(Controles::ModeVue(i));
     EXPECT_FALSE(b->isEnabled());
     EXPECT_EQ(b->isChecked(), i == 0);
     EXPECT_FALSE(b->icon().isNull());
@@ -92,31 +93,31 @@ TEST_F(Principale_Qt, EtatDeDepart) {
 
   // Moving the speed slider shows its value.
   vitesse->setValue(-17);
-  EXPECT_EQ(ui.Controle_De<QLabel>("VitesseRotatif")->text(), "-17");
+  EXPECT_EQ(ui.Controle_De<QLabel>(Controles::VitesseRotatif)->text(), "-17");
   // The language file sets the tool tips.
-  ui.Legende("ModeVue(2).ToolTip", "On board");
-  EXPECT_EQ(ui.Controle_De<QToolButton>("ModeVue(2)")->toolTip(), "On board");
+  ui.Legende(Controles::ModeVue(2).Bulle(), "On board");
+  EXPECT_EQ(ui.Controle_De<QToolButton>(Controles::ModeVue(2))->toolTip(), "On board");
 }
 
 TEST_F(Principale_Qt, FichiersRecents) {
-  auto* fichier = w->findChild<QMenu*>("MENU_Fichier");
+  auto* fichier = w->findChild<QMenu*>(Nom_Qt(Controles::MENU_Fichier));
   ASSERT_TRUE(fichier);
-  auto entree = [&](int i) { return Action(("MENU_NomFichier(" + std::to_string(i) + ")").c_str()); };
+  auto entree = [&](int i) { return Action(Controles::MENU_NomFichier(i)); };
   for (int i = 0; i < 4; ++i) EXPECT_FALSE(entree(i)->isVisible());
-  EXPECT_FALSE(Action("MENU_Fichier_Moins1")->isVisible());
+  EXPECT_FALSE(Action(Controles::MENU_Fichier_Moins1)->isVisible());
 
   // Only slot 2 filled: one entry, access key 3, and the separator.
   App.Fichiers_Recents = {"", "", "/home/x/Gare.res", ""};
   MAJ_MenuNomFichier();
   for (int i = 0; i < 4; ++i) EXPECT_EQ(entree(i)->isVisible(), i == 2) << i;
   EXPECT_EQ(entree(2)->text(), "&3 /home/x/Gare.res");
-  EXPECT_TRUE(Action("MENU_Fichier_Moins1")->isVisible());
-  EXPECT_TRUE(Action("MENU_Fichier_Moins1")->isSeparator());
+  EXPECT_TRUE(Action(Controles::MENU_Fichier_Moins1)->isVisible());
+  EXPECT_TRUE(Action(Controles::MENU_Fichier_Moins1)->isSeparator());
   // The entries stand between the printers entry and "Quitter".
   auto actions = fichier->actions();
-  EXPECT_LT(actions.indexOf(Action("MENU_Imprimantes")), actions.indexOf(entree(0)));
-  EXPECT_LT(actions.indexOf(entree(3)), actions.indexOf(Action("MENU_Fichier_Moins1")));
-  EXPECT_EQ(actions.last(), Action("MENU_Quitter"));
+  EXPECT_LT(actions.indexOf(Action(Controles::MENU_Imprimantes)), actions.indexOf(entree(0)));
+  EXPECT_LT(actions.indexOf(entree(3)), actions.indexOf(Action(Controles::MENU_Fichier_Moins1)));
+  EXPECT_EQ(actions.last(), Action(Controles::MENU_Quitter));
 
   App.Fichiers_Recents = {"a.res", "b.res", "c.res", "d.res"};
   MAJ_NomFichier("e.res");
@@ -130,36 +131,36 @@ TEST_F(Principale_Qt, FichiersRecents) {
 
   App.Fichiers_Recents = {};
   MAJ_MenuNomFichier();
-  EXPECT_FALSE(Action("MENU_Fichier_Moins1")->isVisible());
+  EXPECT_FALSE(Action(Controles::MENU_Fichier_Moins1)->isVisible());
 }
 
 TEST_F(Principale_Qt, BoutonsDeCamera) {
   w->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
   // The camera buttons are enabled by the switch to viewing mode.
-  for (int i = 0; i < 4; ++i) ui.Active("ModeVue(" + std::to_string(i) + ")", true);
+  for (int i = 0; i < 4; ++i) ui.Active(Controles::ModeVue(i), true);
   struct {
     int mode;
     bool liste0, liste1, recul;
   } cas[] = {
       {3, true, true, false}, {1, true, false, true}, {2, true, false, false}, {0, false, false, false}};
   for (auto& c : cas) {
-    auto* b = ui.Controle_De<QToolButton>("ModeVue(" + std::to_string(c.mode) + ")");
+    auto* b = ui.Controle_De<QToolButton>(Controles::ModeVue(c.mode));
     QTest::mouseClick(b, Qt::LeftButton);
     EXPECT_TRUE(b->isChecked());
     EXPECT_EQ(App.Mode_Vue, c.mode);
-    EXPECT_EQ(ui.Controle_De<QComboBox>("ChoixElement(0)")->isVisible(), c.liste0) << c.mode;
-    EXPECT_EQ(ui.Controle_De<QComboBox>("ChoixElement(1)")->isVisible(), c.liste1) << c.mode;
-    EXPECT_EQ(ui.Controle_De<QSlider>("RegleRecul")->isVisible(), c.recul) << c.mode;
+    EXPECT_EQ(ui.Controle_De<QComboBox>(Controles::ChoixElement(0))->isVisible(), c.liste0) << c.mode;
+    EXPECT_EQ(ui.Controle_De<QComboBox>(Controles::ChoixElement(1))->isVisible(), c.liste1) << c.mode;
+    EXPECT_EQ(ui.Controle_De<QSlider>(Controles::RegleRecul)->isVisible(), c.recul) << c.mode;
   }
 }
 
 TEST_F(Principale_Qt, QuitterDemandeDEnregistrerUnReseauModifie) {
   w->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-  EXPECT_FALSE(Action("MENU_Annuler")->isEnabled());
-  EXPECT_EQ(Action("MENU_Annuler")->shortcut(), QKeySequence("Ctrl+Z"));
-  EXPECT_EQ(Action("MENU_Retablir")->shortcut(), QKeySequence("Ctrl+Y"));
+  EXPECT_FALSE(Action(Controles::MENU_Annuler)->isEnabled());
+  EXPECT_EQ(Action(Controles::MENU_Annuler)->shortcut(), QKeySequence("Ctrl+Z"));
+  EXPECT_EQ(Action(Controles::MENU_Retablir)->shortcut(), QKeySequence("Ctrl+Y"));
   ElementVoie v;
   v.Modele = 1;
   Reseau.Reseau_Voies.push_back(v);
@@ -180,19 +181,19 @@ TEST_F(Principale_Qt, QuitterDemandeDEnregistrerUnReseauModifie) {
     }
   });
   utilisateur.start();
-  Action("MENU_Quitter")->trigger();
+  Action(Controles::MENU_Quitter)->trigger();
   EXPECT_EQ(questions, 1);
   EXPECT_EQ(boutons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(Reseau.Reseau_Voies.size(), 2u);
   reponse = QMessageBox::No;
-  Action("MENU_Quitter")->trigger();
+  Action(Controles::MENU_Quitter)->trigger();
   EXPECT_EQ(questions, 2);
   EXPECT_FALSE(w->isVisible());
 }
 
 TEST_F(Principale_Qt, FilDeFer) {
-  QAction* fil = Action("MENU_Fil_De_Fer");
+  QAction* fil = Action(Controles::MENU_Fil_De_Fer);
   fil->trigger();
   EXPECT_TRUE(fil->isChecked());
   fil->trigger();
@@ -202,13 +203,13 @@ TEST_F(Principale_Qt, FilDeFer) {
 TEST_F(Principale_Qt, Parametres) {
   w->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-  Action("MENU_Parametre")->trigger();
-  auto* fenetre = ui.Controle_De<QMdiSubWindow>("Parametres");
+  Action(Controles::MENU_Parametre)->trigger();
+  auto* fenetre = ui.Controle_De<QMdiSubWindow>(Controles::Parametres);
   ASSERT_TRUE(fenetre);
   EXPECT_EQ(fenetre->mdiArea(), w->Zone());
-  auto* barre = ui.Controle_De<QScrollBar>("SElevation");
-  auto* niveau = ui.Controle_De<QLabel>("LElevation");
-  auto* relief = ui.Controle_De<QCheckBox>("CElevation");
+  auto* barre = ui.Controle_De<QScrollBar>(Controles::SElevation);
+  auto* niveau = ui.Controle_De<QLabel>(Controles::LElevation);
+  auto* relief = ui.Controle_De<QCheckBox>(Controles::CElevation);
   EXPECT_EQ(barre->orientation(), Qt::Vertical);
   EXPECT_EQ(niveau->text(), " 50%");
   EXPECT_TRUE(relief->isChecked());
@@ -228,18 +229,18 @@ TEST_F(Principale_Qt, Parametres) {
   EXPECT_FALSE(niveau->isEnabled());
   EXPECT_EQ(App.Elevation_Niveau, 1);
 
-  Clique_Case(ui.Controle_De<QCheckBox>("CSens"));
+  Clique_Case(ui.Controle_De<QCheckBox>(Controles::CSens));
   EXPECT_EQ(App.Sens_Inverse, VRAI);
 
   // Closed and opened again, it shows the parameters as they were left.
   QPointer<QMdiSubWindow> ancienne(fenetre);
   fenetre->close();
   ASSERT_TRUE(QTest::qWaitFor([&] { return ancienne.isNull(); }));
-  Action("MENU_Parametre")->trigger();
-  EXPECT_FALSE(ui.Controle_De<QCheckBox>("CElevation")->isChecked());
-  EXPECT_FALSE(ui.Controle_De<QScrollBar>("SElevation")->isEnabled());
-  EXPECT_EQ(ui.Controle_De<QLabel>("LElevation")->text(), " 10%");
-  EXPECT_TRUE(ui.Controle_De<QCheckBox>("CSens")->isChecked());
+  Action(Controles::MENU_Parametre)->trigger();
+  EXPECT_FALSE(ui.Controle_De<QCheckBox>(Controles::CElevation)->isChecked());
+  EXPECT_FALSE(ui.Controle_De<QScrollBar>(Controles::SElevation)->isEnabled());
+  EXPECT_EQ(ui.Controle_De<QLabel>(Controles::LElevation)->text(), " 10%");
+  EXPECT_TRUE(ui.Controle_De<QCheckBox>(Controles::CSens)->isChecked());
 }
 
 namespace {
@@ -262,29 +263,29 @@ void Demarre_Et_Quitte(int clics) {
       m->done(QMessageBox::Cancel);
       return;
     }
-    auto* langues = ui.Controle_De<QListWidget>("ListeLangue");
+    auto* langues = ui.Controle_De<QListWidget>(Controles::ListeLangue);
     if (!langues || !langues->isVisible()) return;
     if (langues->selectedItems().size()) return;  // already chosen
     Clique_Entree(langues, Ligne_De(langues, "Français"));
-    QTest::mouseClick(ui.Controle_De<QPushButton>("Suivant"), Qt::LeftButton);
-    for (int i = 0; i < clics; ++i) Clique_Case(ui.Controle_De<QCheckBox>("ModeTexture"));
-    Clique_Entree(ui.Controle_De<QListWidget>("ListeDriver"), 1);
-    QTest::mouseClick(ui.Controle_De<QPushButton>("Suivant"), Qt::LeftButton);
-    Clique_Entree(ui.Controle_De<QListWidget>("ListeRail"), 0);
-    QTest::mouseClick(ui.Controle_De<QPushButton>("OK"), Qt::LeftButton);
+    QTest::mouseClick(ui.Controle_De<QPushButton>(Controles::Suivant), Qt::LeftButton);
+    for (int i = 0; i < clics; ++i) Clique_Case(ui.Controle_De<QCheckBox>(Controles::ModeTexture));
+    Clique_Entree(ui.Controle_De<QListWidget>(Controles::ListeDriver), 1);
+    QTest::mouseClick(ui.Controle_De<QPushButton>(Controles::Suivant), Qt::LeftButton);
+    Clique_Entree(ui.Controle_De<QListWidget>(Controles::ListeRail), 0);
+    QTest::mouseClick(ui.Controle_De<QPushButton>(Controles::OK), Qt::LeftButton);
   });
   utilisateur.start();
   Principale_Load();
   w.showMaximized();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  EXPECT_EQ(ui.Controle_De<QAction>("MENU_Fichier")->text(), "&Fichier");
-  EXPECT_EQ(ui.Controle_De<QPushButton>("ModeSaisie(1)")->text(), "Visu.");
-  EXPECT_EQ(ui.Controle_De<QToolButton>("ModeVue(3)")->toolTip(), "Poursuite");
+  EXPECT_EQ(ui.Controle_De<QAction>(Controles::MENU_Fichier)->text(), "&Fichier");
+  EXPECT_EQ(ui.Controle_De<QPushButton>(Controles::ModeSaisie(1))->text(), "Visu.");
+  EXPECT_EQ(ui.Controle_De<QToolButton>(Controles::ModeVue(3))->toolTip(), "Poursuite");
   ASSERT_TRUE(w.Vue());
   EXPECT_TRUE(w.Vue()->isVisible());
   EXPECT_EQ(w.Vue()->pos(), QPoint(0, 0));
-  EXPECT_EQ(ui.Controle("Lancement"), nullptr);  // the splash is gone
-  ui.Controle_De<QAction>("MENU_Quitter")->trigger();
+  EXPECT_EQ(ui.Controle(Controles::Lancement), nullptr);  // the splash is gone
+  ui.Controle_De<QAction>(Controles::MENU_Quitter)->trigger();
   EXPECT_FALSE(w.isVisible());
 }
 

@@ -56,7 +56,7 @@ struct Fenetres_Zazov : Etat_Neuf, ::testing::Test {
   void TearDown() override { w.reset(); }
   // Runs `geste` once the modal window of that type is open, then triggers the entry.
   template <class Fenetre>
-  void Pendant_Modal(const char* entree, std::function<void(Fenetre*)> geste) {
+  void Pendant_Modal(const std::string& entree, std::function<void(Fenetre*)> geste) {
     bool fait = false;
     QTimer t;
     t.setInterval(20);
@@ -76,15 +76,15 @@ struct Fenetres_Zazov : Etat_Neuf, ::testing::Test {
 
 TEST_F(Fenetres_Zazov, CompositionDuTrain) {
   bool sans_scene = false;
-  Pendant_Modal<SaisieTrain>("MENU_Train", [&](SaisieTrain* s) {
+  Pendant_Modal<SaisieTrain>(Controles::MENU_Train, [&](SaisieTrain* s) {
     // The scene is released while the window is open.
     sans_scene = Scene.Frames_Voies.empty();
     EXPECT_EQ(s->windowTitle(), "Zazov composition");
     EXPECT_EQ(s->size(), QSize(594, 173));
-    auto* disponible = ui.Controle_De<QListWidget>("Disponible");
-    auto* selection = ui.Controle_De<QListWidget>("Selection");
-    auto* ajoute = ui.Controle_De<QPushButton>("Ajoute");
-    auto* retire = ui.Controle_De<QPushButton>("Retire");
+    auto* disponible = ui.Controle_De<QListWidget>(Controles::Disponible);
+    auto* selection = ui.Controle_De<QListWidget>(Controles::Selection_Train);
+    auto* ajoute = ui.Controle_De<QPushButton>(Controles::Ajoute);
+    auto* retire = ui.Controle_De<QPushButton>(Controles::Retire);
     EXPECT_EQ(Lignes(disponible), (QStringList{"Locomotive", "Voiture", "Fourgon"}));
     EXPECT_EQ(selection->count(), 0);
     EXPECT_EQ(ajoute->text(), ">>");
@@ -127,31 +127,31 @@ TEST_F(Fenetres_Zazov, CompositionDuTrain) {
 }
 
 TEST_F(Fenetres_Zazov, InventaireVide) {
-  ui.Controle_De<QAction>("MENU_Inventaire")->trigger();
-  auto* fenetre = ui.Controle_De<QMdiSubWindow>("Inventaire");
+  ui.Controle_De<QAction>(Controles::MENU_Inventaire)->trigger();
+  auto* fenetre = ui.Controle_De<QMdiSubWindow>(Controles::Inventaire);
   ASSERT_TRUE(fenetre);
   EXPECT_EQ(fenetre->mdiArea(), w->Zone());
   EXPECT_EQ(fenetre->windowTitle(), "Inventory of the layout");
-  EXPECT_EQ(Lignes(ui.Controle_De<QListWidget>("ListeInventaire")), QStringList{"Size:160x160 mm"});
-  auto* imprime = ui.Controle_De<QPushButton>("Imprime");
+  EXPECT_EQ(Lignes(ui.Controle_De<QListWidget>(Controles::ListeInventaire)), QStringList{"Size:160x160 mm"});
+  auto* imprime = ui.Controle_De<QPushButton>(Controles::Imprime);
   EXPECT_EQ(imprime->text(), "&Print");
   EXPECT_FALSE(imprime->isEnabled());
-  EXPECT_EQ(ui.Controle_De<QPushButton>("Exporte")->text(), "Export...");
-  EXPECT_FALSE(ui.Controle_De<QPushButton>("Exporte")->isEnabled());
+  EXPECT_EQ(ui.Controle_De<QPushButton>(Controles::Exporte)->text(), "Export...");
+  EXPECT_FALSE(ui.Controle_De<QPushButton>(Controles::Exporte)->isEnabled());
 
   // Opened again while open: the same window, not made again.
   for (int16_t t : {1, 1}) Reseau.Reseau_Voies.push_back(ElementVoie{.Modele = t});
-  ui.Controle_De<QAction>("MENU_Inventaire")->trigger();
-  EXPECT_EQ(ui.Controle_De<QMdiSubWindow>("Inventaire"), fenetre);
-  EXPECT_EQ(ui.Controle_De<QListWidget>("ListeInventaire")->count(), 1);
+  ui.Controle_De<QAction>(Controles::MENU_Inventaire)->trigger();
+  EXPECT_EQ(ui.Controle_De<QMdiSubWindow>(Controles::Inventaire), fenetre);
+  EXPECT_EQ(ui.Controle_De<QListWidget>(Controles::ListeInventaire)->count(), 1);
   // Closed and opened, the list is made again.
   fenetre->close();
   QApplication::processEvents();
-  ui.Controle_De<QAction>("MENU_Inventaire")->trigger();
-  EXPECT_EQ(Lignes(ui.Controle_De<QListWidget>("ListeInventaire")),
+  ui.Controle_De<QAction>(Controles::MENU_Inventaire)->trigger();
+  EXPECT_EQ(Lignes(ui.Controle_De<QListWidget>(Controles::ListeInventaire)),
             (QStringList{"Track:", "  S168 : 2  (Straight 168)", "Size:160x160 mm"}));
-  EXPECT_TRUE(ui.Controle_De<QPushButton>("Imprime")->isEnabled());
-  EXPECT_TRUE(ui.Controle_De<QPushButton>("Exporte")->isEnabled());
+  EXPECT_TRUE(ui.Controle_De<QPushButton>(Controles::Imprime)->isEnabled());
+  EXPECT_TRUE(ui.Controle_De<QPushButton>(Controles::Exporte)->isEnabled());
   // Ctrl+P in the window prints, as the button does (here the print dialog is cancelled).
   w->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
@@ -162,7 +162,7 @@ TEST_F(Fenetres_Zazov, InventaireVide) {
     ++choix;
     return false;
   };
-  QTest::keyClick(ui.Controle_De<QListWidget>("ListeInventaire"), Qt::Key_P, Qt::ControlModifier);
+  QTest::keyClick(ui.Controle_De<QListWidget>(Controles::ListeInventaire), Qt::Key_P, Qt::ControlModifier);
   EXPECT_EQ(choix, 1);
 }
 
@@ -172,7 +172,7 @@ TEST_F(Fenetres_Zazov, ImpressionEnPdf) {
   Reseau.Nom_Reseau = "/home/u/Gare.res";
   Reseau.Reseau_Xmax = 1200;
   Reseau.Reseau_Zmax = 800;
-  ui.Controle_De<QAction>("MENU_Inventaire")->trigger();
+  ui.Controle_De<QAction>(Controles::MENU_Inventaire)->trigger();
   const std::string pdf = (d.chemin() / "inventaire.pdf").string();
   int choix = 0;
   ui.Choix_Impression = [&](QPrinter& p) {
@@ -181,7 +181,7 @@ TEST_F(Fenetres_Zazov, ImpressionEnPdf) {
     p.setOutputFileName(QString::fromStdString(pdf));
     return true;
   };
-  QTest::mouseClick(ui.Controle_De<QPushButton>("Imprime"), Qt::LeftButton);
+  QTest::mouseClick(ui.Controle_De<QPushButton>(Controles::Imprime), Qt::LeftButton);
   EXPECT_EQ(choix, 1);
 
   // The text of the page, blanks aside, in order.
@@ -220,7 +220,7 @@ TEST_F(Fenetres_Zazov, ImpressionEnPdf) {
     }
   });
   t.start();
-  QTest::mouseClick(ui.Controle_De<QPushButton>("Imprime"), Qt::LeftButton);
+  QTest::mouseClick(ui.Controle_De<QPushButton>(Controles::Imprime), Qt::LeftButton);
   EXPECT_EQ(titre, "Printing error");
   EXPECT_EQ(message, QString::fromUtf8("N°2\nNo such file or directory"));
 }

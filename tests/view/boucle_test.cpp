@@ -62,20 +62,20 @@ TEST_F(Boucle_Test, LaLegendeToutesLesVingtImages) {
   App.Mode_Saisie = 1;
   Boucle_Principale();
   for (int i = 1; i < 20; ++i) Tour(40);
-  EXPECT_EQ(ui.controles["Vue"].legende, "") << "not before the 20th turn";
+  EXPECT_EQ(ui.controles[Controles::Vue].legende, "") << "not before the 20th turn";
   Tour(40);
-  EXPECT_EQ(ui.controles["Vue"].legende, "Vue du réseau, 25 fps");
+  EXPECT_EQ(ui.controles[Controles::Vue].legende, "Vue du réseau, 25 fps");
   EXPECT_EQ(Boucle.Compteur_Tours, 0);
   for (int i = 1; i < 20; ++i) Tour(40);
   Tour(250);
-  EXPECT_EQ(ui.controles["Vue"].legende, "Vue du réseau, 250 ms");
+  EXPECT_EQ(ui.controles[Controles::Vue].legende, "Vue du réseau, 250 ms");
 
   // Editing draws on a change only: the caption shows no rate, from the first turn.
   App.Mode_Saisie = 0;
   for (int i = 1; i < 5; ++i) Tour(40);
-  EXPECT_EQ(ui.controles["Vue"].legende, "Vue du réseau");
+  EXPECT_EQ(ui.controles[Controles::Vue].legende, "Vue du réseau");
   for (int i = 1; i <= 20; ++i) Tour(40);
-  EXPECT_EQ(ui.controles["Vue"].legende, "Vue du réseau");
+  EXPECT_EQ(ui.controles[Controles::Vue].legende, "Vue du réseau");
 }
 
 TEST_F(Boucle_Test, LaDureeDUneImage) {

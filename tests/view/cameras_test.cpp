@@ -218,7 +218,7 @@ TEST_F(Cameras_Test, LesFleches) {
 }
 
 TEST_F(Cameras_Test, LesGlissementsEnVisu) {
-  const auto& pointeur = ui.controles["Affiche"].pointeur;
+  const auto& pointeur = ui.controles[Controles::Affiche].pointeur;
   Cameras.Camera_Inclinaison = 10;
   Cameras.Camera_Azimut = 350;
   EXPECT_TRUE(Glisse_Camera_Visu(2, 15, -20));
@@ -246,7 +246,7 @@ TEST_F(Cameras_Test, LesGlissementsEnVisu) {
   App.Mode_Vue = 1;
   EXPECT_TRUE(Glisse_Camera_Visu(3, 0, 50));
   EXPECT_EQ(Cameras.RegleRecul, 600);
-  EXPECT_EQ(ui.controles["RegleRecul"].valeur, 600);
+  EXPECT_EQ(ui.controles[Controles::RegleRecul].valeur, 600);
   EXPECT_EQ(pointeur, Forme_Pointeur::Nord_Sud);
   Glisse_Camera_Visu(3, 0, 5000);
   EXPECT_EQ(Cameras.RegleRecul, 2000);
@@ -273,11 +273,11 @@ TEST_F(Cameras_Test, LePlanSuitLaSourisDansSesLimites) {
   App.Plan_Champ = 250;
   EXPECT_TRUE(Glisse_Camera_Plan(3, {}, {}, 30));
   EXPECT_EQ(App.Plan_Champ, 280);
-  EXPECT_EQ(ui.controles["Affiche"].pointeur, Forme_Pointeur::Nord_Sud);
+  EXPECT_EQ(ui.controles[Controles::Affiche].pointeur, Forme_Pointeur::Nord_Sud);
   Glisse_Camera_Plan(3, {}, {}, 5000);
   EXPECT_EQ(App.Plan_Champ, 1500);
   Glisse_Camera_Plan(3, {}, {}, -5000);
   EXPECT_EQ(App.Plan_Champ, 50);
   Glisse_Camera_Plan(0, {}, {}, 0);
-  EXPECT_EQ(ui.controles["Affiche"].pointeur, Forme_Pointeur::Defaut);
+  EXPECT_EQ(ui.controles[Controles::Affiche].pointeur, Forme_Pointeur::Defaut);
 }

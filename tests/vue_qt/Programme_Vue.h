@@ -42,14 +42,14 @@ struct Programme {
         m->done(m->button(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok);
         return;
       }
-      auto* langues = ui.Controle_De<QListWidget>("ListeLangue");
+      auto* langues = ui.Controle_De<QListWidget>(Controles::ListeLangue);
       if (!langues || !langues->isVisible() || langues->selectedItems().size()) return;
       Clique_Entree(langues, Ligne_De(langues, "English"));
-      QTest::mouseClick(ui.Controle_De<QPushButton>("Suivant"), Qt::LeftButton);
-      Clique_Entree(ui.Controle_De<QListWidget>("ListeDriver"), 1);
-      QTest::mouseClick(ui.Controle_De<QPushButton>("Suivant"), Qt::LeftButton);
-      Clique_Entree(ui.Controle_De<QListWidget>("ListeRail"), 0);
-      QTest::mouseClick(ui.Controle_De<QPushButton>("OK"), Qt::LeftButton);
+      QTest::mouseClick(ui.Controle_De<QPushButton>(Controles::Suivant), Qt::LeftButton);
+      Clique_Entree(ui.Controle_De<QListWidget>(Controles::ListeDriver), 1);
+      QTest::mouseClick(ui.Controle_De<QPushButton>(Controles::Suivant), Qt::LeftButton);
+      Clique_Entree(ui.Controle_De<QListWidget>(Controles::ListeRail), 0);
+      QTest::mouseClick(ui.Controle_De<QPushButton>(Controles::OK), Qt::LeftButton);
     });
     utilisateur.start();
     Principale_Load();

@@ -121,7 +121,8 @@ struct Souris_Vue {
       auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
       if (!menu) return false;
       if (etats)
-        for (const char* nom : {"VUE_Ajoute", "VUE_Supprime", "VUE_Origine", "VUE_Rotation"})
+        for (const Nom_Controle& nom : {Controles::VUE_Ajoute, Controles::VUE_Supprime,
+                                        Controles::VUE_Origine, Controles::VUE_Rotation})
           (*etats)[nom] = p.ui.Controle_De<QAction>(nom)->isEnabled();
       menu->setActiveAction(p.ui.Controle_De<QAction>(choix));
       // Chosen once this step has returned: the entry may open a modal window, whose
@@ -135,12 +136,12 @@ struct Souris_Vue {
     suite.push_back([this, genre, ligne] {
       auto* e = dynamic_cast<Edition*>(QApplication::activeModalWidget());
       if (!e || !e->isVisible()) return false;
-      auto* option = p.ui.Controle_De<QRadioButton>("Selection(" + std::to_string(genre) + ")");
+      auto* option = p.ui.Controle_De<QRadioButton>(Controles::Selection(genre));
       QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
-      auto* liste = p.ui.Controle_De<QComboBox>(genre == 0 ? "ChoixVoie" : "ChoixDecor");
+      auto* liste = p.ui.Controle_De<QComboBox>(genre == 0 ? Controles::ChoixVoie : Controles::ChoixDecor);
       liste->setCurrentIndex(ligne);
       emit liste->activated(ligne);
-      QTest::mouseClick(p.ui.Controle_De<QPushButton>("Valide"), Qt::LeftButton);
+      QTest::mouseClick(p.ui.Controle_De<QPushButton>(Controles::Valide), Qt::LeftButton);
       return true;
     });
   }
@@ -179,14 +180,14 @@ TEST(Edition_Vue_Qt, UnReseauConstruitALaSouris) {
   // A double click on the ground: the menu offers Add alone; the element editor adds
   // the piece where the mouse was.
   std::map<std::string, bool> menu;
-  u.Menu("VUE_Ajoute", &menu);
+  u.Menu(Controles::VUE_Ajoute, &menu);
   u.Editeur(0, d188);
   u.Double_Clic(u.Pixel(-200, 0));
   ASSERT_TRUE(u.Attend_Suite());
-  EXPECT_EQ(
-      menu,
-      (std::map<std::string, bool>{
-          {"VUE_Ajoute", true}, {"VUE_Origine", false}, {"VUE_Rotation", false}, {"VUE_Supprime", false}}));
+  EXPECT_EQ(menu, (std::map<std::string, bool>{{Controles::VUE_Ajoute, true},
+                                               {Controles::VUE_Origine, false},
+                                               {Controles::VUE_Rotation, false},
+                                               {Controles::VUE_Supprime, false}}));
   ASSERT_EQ(Reseau.Reseau_Voies.size(), 2u);
   EXPECT_EQ(Voie(1).Modele, d188);
   EXPECT_NEAR(Voie(1).X, -200, 2);
@@ -270,21 +271,21 @@ TEST(Edition_Vue_Qt, UnReseauConstruitALaSouris) {
 
   // A decor from the element editor, then turned from its menu: 450 gives 90.
   ASSERT_TRUE(u.Image());
-  u.Menu("VUE_Ajoute");
+  u.Menu(Controles::VUE_Ajoute);
   u.Editeur(1, arbre);
   u.Double_Clic(u.Pixel(150, -150));
   ASSERT_TRUE(u.Attend_Suite());
   ASSERT_EQ(Reseau.Reseau_Decors.size(), 2u);
   etats.push_back(Etat());
   ASSERT_TRUE(u.Image());
-  u.Menu("VUE_Rotation", &menu);
+  u.Menu(Controles::VUE_Rotation, &menu);
   u.Saisie("450");
   u.Double_Clic(u.Pixel(150, -150));
   ASSERT_TRUE(u.Attend_Suite());
-  EXPECT_EQ(
-      menu,
-      (std::map<std::string, bool>{
-          {"VUE_Ajoute", true}, {"VUE_Origine", false}, {"VUE_Rotation", true}, {"VUE_Supprime", true}}));
+  EXPECT_EQ(menu, (std::map<std::string, bool>{{Controles::VUE_Ajoute, true},
+                                               {Controles::VUE_Origine, false},
+                                               {Controles::VUE_Rotation, true},
+                                               {Controles::VUE_Supprime, true}}));
   EXPECT_EQ(Reseau.Reseau_Decors[1].Rotation, 90);
   etats.push_back(Etat());
 
@@ -317,18 +318,18 @@ TEST(Edition_Vue_Qt, UnReseauConstruitALaSouris) {
   // Undone and redone from the keyboard, the layout's change is drawn with no mouse
   // move to ask for it. From the display, the shortcut takes the key before any
   // widget sees a key press: the entry gets the shortcut event alone.
-  for (const char* entree : {"MENU_Annuler", "MENU_Retablir"}) {
+  for (const Nom_Controle& entree : {Controles::MENU_Annuler, Controles::MENU_Retablir}) {
     ASSERT_TRUE(u.Image());
     const long tours = u.p.w->Pilote().Tours();
     QShortcutEvent raccourci(u.p.ui.Controle_De<QAction>(entree)->shortcut(), 0);
     QApplication::sendEvent(u.p.ui.Controle_De<QAction>(entree), &raccourci);
-    EXPECT_EQ(Voie(3).Modele, std::string(entree) == "MENU_Annuler" ? d188 : 0);
+    EXPECT_EQ(Voie(3).Modele, entree.Texte() == Controles::MENU_Annuler.Texte() ? d188 : 0);
     EXPECT_TRUE(u.p.Attend([&] { return u.p.w->Pilote().Tours() > tours; })) << "no picture after " << entree;
   }
 
   // Undo goes back through every state, redo forth again.
-  QAction* annuler = u.p.ui.Controle_De<QAction>("MENU_Annuler");
-  QAction* retablir = u.p.ui.Controle_De<QAction>("MENU_Retablir");
+  QAction* annuler = u.p.ui.Controle_De<QAction>(Controles::MENU_Annuler);
+  QAction* retablir = u.p.ui.Controle_De<QAction>(Controles::MENU_Retablir);
   for (size_t i = etats.size() - 1; i-- > 0;) {
     ASSERT_TRUE(annuler->isEnabled());
     annuler->trigger();
@@ -378,15 +379,15 @@ TEST(Edition_Vue_Qt, EnVisuLesAiguillagesEtLaVitesse) {
   // The first switch made the origin from the view's menu: the train starts on it.
   ASSERT_TRUE(u.Image());
   std::map<std::string, bool> menu;
-  u.Menu("VUE_Origine", &menu);
+  u.Menu(Controles::VUE_Origine, &menu);
   u.Double_Clic(milieu(sous_train));
   ASSERT_TRUE(u.Attend_Suite());
-  EXPECT_EQ(
-      menu,
-      (std::map<std::string, bool>{
-          {"VUE_Ajoute", true}, {"VUE_Origine", true}, {"VUE_Rotation", false}, {"VUE_Supprime", true}}));
+  EXPECT_EQ(menu, (std::map<std::string, bool>{{Controles::VUE_Ajoute, true},
+                                               {Controles::VUE_Origine, true},
+                                               {Controles::VUE_Rotation, false},
+                                               {Controles::VUE_Supprime, true}}));
   EXPECT_EQ(Reseau.Voie_Origine, sous_train);
-  u.p.Clique("ModeSaisie(1)");
+  u.p.Clique(Controles::ModeSaisie(1));
   ASSERT_EQ(App.Mode_Saisie, 1);
   ASSERT_TRUE(u.Image());
   ASSERT_TRUE(Voie(sous_train).Occupee);
@@ -406,7 +407,7 @@ TEST(Edition_Vue_Qt, EnVisuLesAiguillagesEtLaVitesse) {
 
   // "+" and "-" move the speed slider one step, not beyond its ends; paste changes
   // nothing while running.
-  auto* vitesse = u.p.c<QSlider>("RegleVitesse");
+  auto* vitesse = u.p.c<QSlider>(Controles::RegleVitesse);
   vitesse->setValue(39);
   u.Touche(Qt::Key_Plus);
   EXPECT_EQ(Boucle.RegleVitesse, 40);
@@ -418,9 +419,9 @@ TEST(Edition_Vue_Qt, EnVisuLesAiguillagesEtLaVitesse) {
   EXPECT_EQ(Boucle.RegleVitesse, -40);
   u.Touche(Qt::Key_Plus);
   EXPECT_EQ(vitesse->value(), -39);
-  EXPECT_EQ(u.p.c<QLabel>("VitesseRotatif")->text(), "-39");
+  EXPECT_EQ(u.p.c<QLabel>(Controles::VitesseRotatif)->text(), "-39");
   // The keys still reach the train once a list of the tool bar has the focus.
-  auto* liste = u.p.c<QComboBox>("ChoixElement(0)");
+  auto* liste = u.p.c<QComboBox>(Controles::ChoixElement(0));
   liste->setFocus();
   QTest::keyClick(liste, Qt::Key_Plus);
   EXPECT_EQ(Boucle.RegleVitesse, -38);

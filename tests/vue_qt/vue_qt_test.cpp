@@ -58,7 +58,7 @@ TEST(Vue_Qt, LaVueDuDemarrageALaVisu) {
   // Shrunk to its caption, File > Show view brings it back whole.
   p.w->Vue()->showMinimized();
   ASSERT_TRUE(p.w->Vue()->isMinimized());
-  p.ui.Controle_De<QAction>("MENU_Visualisation")->trigger();
+  p.ui.Controle_De<QAction>(Controles::MENU_Visualisation)->trigger();
   EXPECT_FALSE(p.w->Vue()->isMinimized());
   EXPECT_EQ(p.w->Vue()->geometry(), zone->rect());
   p.w->resize(1000, 700);
@@ -74,20 +74,19 @@ TEST(Vue_Qt, LaVueDuDemarrageALaVisu) {
   // A sample layout: drawn once loaded.
   ASSERT_TRUE(Reseau_Charge(".\\Vorbel\\Reseaux\\Ovale.res"));
   EXPECT_TRUE(p.Attend([&] { return p.w->Pilote().Tours() > repos; }));
-  EXPECT_TRUE(p.c<QPushButton>("ModeSaisie(1)")->isEnabled());
+  EXPECT_TRUE(p.c<QPushButton>(Controles::ModeSaisie(1))->isEnabled());
 
   // Viewing mode: the run's controls enabled and reset, the turns run on.
-  p.Clique("ModeSaisie(1)");
+  p.Clique(Controles::ModeSaisie(1));
   EXPECT_TRUE(p.messages.isEmpty()) << p.messages.join("|").toStdString();
   EXPECT_EQ(App.Mode_Saisie, 1);
-  for (int i = 0; i < 4; ++i)
-    EXPECT_TRUE(p.c<QToolButton>("ModeVue(" + std::to_string(i) + ")")->isEnabled());
-  EXPECT_TRUE(p.c<QSlider>("RegleVitesse")->isEnabled());
-  EXPECT_EQ(p.c<QSlider>("RegleVitesse")->value(), 0);
-  EXPECT_EQ(p.c<QLabel>("VitesseRotatif")->text(), "0");
-  EXPECT_TRUE(p.c<QSlider>("RegleRecul")->isEnabled());
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(p.c<QToolButton>(Controles::ModeVue(i))->isEnabled());
+  EXPECT_TRUE(p.c<QSlider>(Controles::RegleVitesse)->isEnabled());
+  EXPECT_EQ(p.c<QSlider>(Controles::RegleVitesse)->value(), 0);
+  EXPECT_EQ(p.c<QLabel>(Controles::VitesseRotatif)->text(), "0");
+  EXPECT_TRUE(p.c<QSlider>(Controles::RegleRecul)->isEnabled());
   for (int k = 0; k < 2; ++k) {
-    auto* liste = p.c<QComboBox>("ChoixElement(" + std::to_string(k) + ")");
+    auto* liste = p.c<QComboBox>(Controles::ChoixElement(k));
     EXPECT_TRUE(liste->isEnabled());
     EXPECT_EQ(liste->currentIndex(), 0);
     EXPECT_EQ(liste->currentText(), "Centre");
@@ -98,7 +97,7 @@ TEST(Vue_Qt, LaVueDuDemarrageALaVisu) {
 
   // The train runs at the slider's speed.
   const Vehicule tete = Train.Train_Vehicules[0];
-  p.c<QSlider>("RegleVitesse")->setValue(40);
+  p.c<QSlider>(Controles::RegleVitesse)->setValue(40);
   EXPECT_EQ(Boucle.RegleVitesse, 40);
   ASSERT_TRUE(p.Attend([&] {
     const Vehicule& t = Train.Train_Vehicules[0];
@@ -107,30 +106,30 @@ TEST(Vue_Qt, LaVueDuDemarrageALaVisu) {
   // Every 20 turns the caption shows the frame rate.
   const QString legende = QString::fromStdString(Textes(Langue.Index_Vue) + ", ");
   ASSERT_TRUE(p.Attend([&] {
-    const QString t = p.c<QMdiSubWindow>("Vue")->windowTitle();
+    const QString t = p.c<QMdiSubWindow>(Controles::Vue)->windowTitle();
     return t.startsWith(legende) && (t.endsWith(" fps") || t.endsWith(" ms"));
   }));
 
   // The camera buttons show the lists and the slider they use.
-  p.Clique("ModeVue(1)");
-  EXPECT_TRUE(p.c<QComboBox>("ChoixElement(0)")->isVisible());
-  EXPECT_FALSE(p.c<QComboBox>("ChoixElement(1)")->isVisible());
-  EXPECT_TRUE(p.c<QSlider>("RegleRecul")->isVisible());
-  p.Clique("ModeVue(3)");
-  EXPECT_TRUE(p.c<QComboBox>("ChoixElement(1)")->isVisible());
-  EXPECT_FALSE(p.c<QSlider>("RegleRecul")->isVisible());
+  p.Clique(Controles::ModeVue(1));
+  EXPECT_TRUE(p.c<QComboBox>(Controles::ChoixElement(0))->isVisible());
+  EXPECT_FALSE(p.c<QComboBox>(Controles::ChoixElement(1))->isVisible());
+  EXPECT_TRUE(p.c<QSlider>(Controles::RegleRecul)->isVisible());
+  p.Clique(Controles::ModeVue(3));
+  EXPECT_TRUE(p.c<QComboBox>(Controles::ChoixElement(1))->isVisible());
+  EXPECT_FALSE(p.c<QSlider>(Controles::RegleRecul)->isVisible());
   // The first wagon in the first list.
-  auto* liste = p.c<QComboBox>("ChoixElement(0)");
+  auto* liste = p.c<QComboBox>(Controles::ChoixElement(0));
   ASSERT_GT(liste->count(), 1);
   liste->activated(1);
   EXPECT_EQ(Cameras.Choix_Genre[0], Element_Wagon);
   EXPECT_EQ(Cameras.Choix_Numero[0], 1);
 
   // Back to editing: the run's controls go off.
-  p.Clique("ModeSaisie(0)");
+  p.Clique(Controles::ModeSaisie(0));
   EXPECT_EQ(App.Mode_Saisie, 0);
-  EXPECT_FALSE(p.c<QSlider>("RegleVitesse")->isEnabled());
-  EXPECT_FALSE(p.c<QComboBox>("ChoixElement(0)")->isEnabled());
+  EXPECT_FALSE(p.c<QSlider>(Controles::RegleVitesse)->isEnabled());
+  EXPECT_FALSE(p.c<QComboBox>(Controles::ChoixElement(0))->isEnabled());
   EXPECT_EQ(DirectX_Partage().dxScene->GetSceneBackground(), CreateColorRGB(0, 0, 0));
 }
 
@@ -139,7 +138,7 @@ TEST(Vue_Qt, LesAvertissementsDuPassageEnVisu) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(p.w.get()));
   ASSERT_TRUE(Reseau_Charge(".\\Vorbel\\Reseaux\\Ovale.res"));
   auto compose = [&](std::vector<int16_t> types) {
-    p.Clique("ModeSaisie(0)");
+    p.Clique(Controles::ModeSaisie(0));
     Libere_Scene();
     Reseau.Composition_Train.resize(1);
     for (int16_t t : types) Reseau.Composition_Train.push_back(WagonTrain{t, {}});
@@ -157,13 +156,13 @@ TEST(Vue_Qt, LesAvertissementsDuPassageEnVisu) {
   for (const auto& c : cas) {
     compose(c.train);
     p.messages.clear();
-    p.Clique("ModeSaisie(1)");
+    p.Clique(Controles::ModeSaisie(1));
     ASSERT_EQ(p.messages.size(), 1) << c.texte;
     EXPECT_EQ(p.messages[0].toStdString(), Textes(c.texte));
     EXPECT_EQ(App.Mode_Saisie, 0);
-    EXPECT_TRUE(p.c<QPushButton>("ModeSaisie(0)")->isChecked());
-    EXPECT_FALSE(p.c<QToolButton>("ModeVue(0)")->isEnabled());
-    EXPECT_FALSE(p.c<QSlider>("RegleVitesse")->isEnabled());
+    EXPECT_TRUE(p.c<QPushButton>(Controles::ModeSaisie(0))->isChecked());
+    EXPECT_FALSE(p.c<QToolButton>(Controles::ModeVue(0))->isEnabled());
+    EXPECT_FALSE(p.c<QSlider>(Controles::RegleVitesse)->isEnabled());
   }
 }
 

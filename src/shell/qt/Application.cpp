@@ -17,11 +17,11 @@
 #include "shell/qt/Principale.h"
 
 void Enregistre_Fenetres_Demarrage(Interface_Qt& ui) {
-  ui.Enregistre_Fenetre("Driver", [&ui](bool) {
+  ui.Enregistre_Fenetre(Controles::Driver, [&ui](bool) {
     Driver d(ui);
     d.exec();
   });
-  ui.Enregistre_Fenetre("Lancement", [&ui](bool) {
+  ui.Enregistre_Fenetre(Controles::Lancement, [&ui](bool) {
     auto* l = new Lancement(ui);
     l->show();
     l->raise();

@@ -17,9 +17,9 @@
 
 namespace {
 
-QListWidget* Liste(const char* nom) {
+QListWidget* Liste(const Nom_Controle& nom) {
   auto* l = new QListWidget;
-  l->setObjectName(nom);
+  l->setObjectName(Nom_Qt(nom));
   l->setSelectionMode(QAbstractItemView::SingleSelection);
   return l;
 }
@@ -30,9 +30,9 @@ int Ligne_Choisie(QListWidget* l) {
 }
 
 // A button that keeps its place in the row while it is hidden.
-QPushButton* Bouton(const char* nom, const QString& texte) {
+QPushButton* Bouton(const Nom_Controle& nom, const QString& texte) {
   auto* b = new QPushButton(texte);
-  b->setObjectName(nom);
+  b->setObjectName(Nom_Qt(nom));
   b->setMinimumWidth(80);
   // Enter belongs to the lists: it chooses their entry and goes on.
   b->setAutoDefault(false);
@@ -59,34 +59,34 @@ class Clavier_Au_Montre : public QObject {
 Driver::Driver(Interface_Qt& ui, QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
-  setObjectName("Driver");
+  setObjectName(Nom_Qt(Controles::Driver));
   setWindowTitle("Driver");
   setWindowIcon(Icone_Vorbel());
   setModal(true);
 
   auto* explication = new QLabel;
-  explication->setObjectName("Explication");
+  explication->setObjectName(Nom_Qt(Controles::Explication));
   explication->setWordWrap(true);
 
   auto* logo = new QLabel;
   logo->setPixmap(Logo_Vorbel(64));
   logo->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
-  auto* langue = Liste("ListeLangue");
-  auto* peripherique = Liste("ListeDriver");
-  auto* rail = Liste("ListeRail");
+  auto* langue = Liste(Controles::ListeLangue);
+  auto* peripherique = Liste(Controles::ListeDriver);
+  auto* rail = Liste(Controles::ListeRail);
   peripherique->setVisible(false);
   rail->setVisible(false);
   auto* texture = new QCheckBox("Pas de texture dynamique");
-  texture->setObjectName("ModeTexture");
+  texture->setObjectName(Nom_Qt(Controles::ModeTexture));
   QSizePolicy pt = texture->sizePolicy();
   pt.setRetainSizeWhenHidden(true);
   texture->setSizePolicy(pt);
   texture->setVisible(false);
-  auto* precedent = Bouton("Precedent", "<<");
-  auto* suivant = Bouton("Suivant", ">>");
-  auto* ok = Bouton("OK", "OK");
-  auto* quitter = Bouton("Quitter", "Quit");
+  auto* precedent = Bouton(Controles::Precedent, "<<");
+  auto* suivant = Bouton(Controles::Suivant, ">>");
+  auto* ok = Bouton(Controles::OK, "OK");
+  auto* quitter = Bouton(Controles::Quitter, "Quit");
   quitter->setVisible(true);
 
   // What the page's list is for above it; the three lists share one place, the device
@@ -111,7 +111,7 @@ Driver::Driver(Interface_Qt& ui, QWidget* parent)
   g->setColumnStretch(1, 1);
   g->setRowStretch(1, 1);
 
-  ui.Enregistre("Driver", this);
+  ui.Enregistre(Controles::Driver, this);
   for (QWidget* w : std::initializer_list<QWidget*>{explication, langue, peripherique, rail, texture,
                                                     precedent, suivant, ok, quitter})
     ui.Enregistre(w->objectName().toStdString(), w);

@@ -29,42 +29,42 @@ int Largeur_Texte_Bouton(const QAbstractButton* b) {
 }  // namespace
 
 Edition::Edition(Interface_Qt& ui, QWidget* parent) : QDialog(parent) {
-  setObjectName("Edition");
+  setObjectName(Nom_Qt(Controles::Edition));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setFixedSize(Place(0, 0, 4335, 2895).size());
-  ui.Enregistre("Edition", this);
+  ui.Enregistre(Controles::Edition, this);
 
   auto* genres = new QButtonGroup(this);
   const QRect places[] = {Place(120, 120, 855, 255), Place(120, 360, 855, 255)};
   for (int i = 0; i < 2; ++i) {
     auto* b = new QRadioButton(i == 0 ? "Voie" : "Décor", this);
-    const std::string nom = "Selection(" + std::to_string(i) + ")";
-    b->setObjectName(QString::fromStdString(nom));
+    const Nom_Controle nom = Controles::Selection(i);
+    b->setObjectName(Nom_Qt(nom));
     b->setGeometry(places[i]);
     genres->addButton(b, i);
     ui.Enregistre(nom, b);
     connect(b, &QRadioButton::clicked, [i] { Edition_Selection_Click(static_cast<int16_t>(i)); });
   }
-  auto liste = [&](const char* nom, void (*clic)(int16_t)) {
+  auto liste = [&](const Nom_Controle& nom, void (*clic)(int16_t)) {
     auto* c = new QComboBox(this);
-    c->setObjectName(nom);
+    c->setObjectName(Nom_Qt(nom));
     c->setGeometry(Place(1080, 120, 3135, 315));
     c->setMaxVisibleItems(20);
     ui.Enregistre(nom, c);
     connect(c, &QComboBox::activated, [clic](int ligne) { clic(static_cast<int16_t>(ligne)); });
   };
-  liste("ChoixVoie", ChoixVoie_Click);
-  liste("ChoixDecor", ChoixDecor_Click);
+  liste(Controles::ChoixVoie, ChoixVoie_Click);
+  liste(Controles::ChoixDecor, ChoixDecor_Click);
   apercu_ = new Zone_Apercu(this);
-  apercu_->setObjectName("VueVoie");
+  apercu_->setObjectName(Nom_Qt(Controles::VueVoie));
   apercu_->setGeometry(Place(1080, 480, 3135, 2295));
-  ui.Enregistre("VueVoie", apercu_);
+  ui.Enregistre(Controles::VueVoie, apercu_);
   auto* valide = new QPushButton("Valide", this);
-  valide->setObjectName("Valide");
+  valide->setObjectName(Nom_Qt(Controles::Valide));
   valide->setGeometry(Place(120, 2280, 855, 495));
   valide->setEnabled(false);
-  ui.Enregistre("Valide", valide);
+  ui.Enregistre(Controles::Valide, valide);
   connect(valide, &QPushButton::clicked, [] { Valide_Click(); });
 
   Edition_Load();

@@ -22,12 +22,12 @@
 
 Import_Voies::Import_Voies(Interface_Qt& ui, QWidget* parent) : QDialog(parent) {
   const int I = Langue.Index_Import;
-  setObjectName("Import");
+  setObjectName(Nom_Qt(Controles::Import));
   setWindowTitle(QString::fromStdString(Textes(I + 1)));
   auto* v = new QVBoxLayout(this);
   v->addWidget(new QLabel(QString::fromStdString(Textes(I + 9))));
   auto* texte = new QPlainTextEdit;
-  texte->setObjectName("TexteImport");
+  texte->setObjectName(Nom_Qt(Controles::TexteImport));
   texte->setReadOnly(true);
   texte->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   texte->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -39,7 +39,7 @@ Import_Voies::Import_Voies(Interface_Qt& ui, QWidget* parent) : QDialog(parent) 
   auto* copie = new QPushButton(QString::fromStdString(Textes(I + 10)));
   copie->setObjectName("CopieImport");
   auto* ecrit = new QPushButton(QString::fromStdString(Textes(I + 11)));
-  ecrit->setObjectName("EcritImport");
+  ecrit->setObjectName(Nom_Qt(Controles::EcritImport));
   ecrit->setEnabled(Import_Rapport.Convertis > 0);
   ecrit->setDefault(Import_Rapport.Convertis > 0);
   auto* annule = new QPushButton(QString::fromStdString(Textes(I + 12)));
@@ -50,8 +50,8 @@ Import_Voies::Import_Voies(Interface_Qt& ui, QWidget* parent) : QDialog(parent) 
   bas->addWidget(ecrit);
   bas->addWidget(annule);
   v->addLayout(bas);
-  ui.Enregistre("TexteImport", texte);
-  ui.Enregistre("EcritImport", ecrit);
+  ui.Enregistre(Controles::TexteImport, texte);
+  ui.Enregistre(Controles::EcritImport, ecrit);
   connect(copie, &QPushButton::clicked,
           [texte] { QApplication::clipboard()->setText(texte->toPlainText()); });
   connect(ecrit, &QPushButton::clicked, [this] {

@@ -48,7 +48,7 @@ class Apercu_Plan : public QWidget {
 }  // namespace
 
 Impression_Plan::Impression_Plan(Interface_Qt& ui, QWidget* parent) : QDialog(parent), ui_(ui) {
-  setObjectName("ImpressionPlan");
+  setObjectName(Nom_Qt(Controles::ImpressionPlan));
   setWindowTitle(T(Plan_Titre_Impression));
   auto* formulaire = new QFormLayout;
   echelle_ = new QComboBox;

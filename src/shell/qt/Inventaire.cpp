@@ -13,7 +13,7 @@
 Inventaire::Inventaire(Interface_Qt& ui, QWidget* parent)
     : QMdiSubWindow(
           parent, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-  setObjectName("Inventaire");
+  setObjectName(Nom_Qt(Controles::Inventaire));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Inventaire des éléments du réseau");
 
@@ -21,15 +21,15 @@ Inventaire::Inventaire(Interface_Qt& ui, QWidget* parent)
   auto* v = new QVBoxLayout(corps);
   v->setContentsMargins(8, 8, 8, 8);
   auto* liste = new QListWidget;
-  liste->setObjectName("ListeInventaire");
+  liste->setObjectName(Nom_Qt(Controles::ListeInventaire));
   liste->setSelectionMode(QAbstractItemView::SingleSelection);
   v->addWidget(liste, 1);
   auto* imprime = new QPushButton("&Imprimer");
-  imprime->setObjectName("Imprime");
+  imprime->setObjectName(Nom_Qt(Controles::Imprime));
   imprime->setEnabled(false);
   imprime->setMinimumWidth(100);
   auto* exporte = new QPushButton("Exporter...");
-  exporte->setObjectName("Exporte");
+  exporte->setObjectName(Nom_Qt(Controles::Exporte));
   exporte->setEnabled(false);
   exporte->setMinimumWidth(100);
   auto* bas = new QHBoxLayout;
@@ -39,10 +39,10 @@ Inventaire::Inventaire(Interface_Qt& ui, QWidget* parent)
   v->addLayout(bas);
   setWidget(corps);
 
-  ui.Enregistre("Inventaire", this);
-  ui.Enregistre("ListeInventaire", liste);
-  ui.Enregistre("Imprime", imprime);
-  ui.Enregistre("Exporte", exporte);
+  ui.Enregistre(Controles::Inventaire, this);
+  ui.Enregistre(Controles::ListeInventaire, liste);
+  ui.Enregistre(Controles::Imprime, imprime);
+  ui.Enregistre(Controles::Exporte, exporte);
   connect(exporte, &QPushButton::clicked, [] { Exporte_Inventaire_Click(); });
   connect(imprime, &QPushButton::clicked, [] { Imprime_Click(); });
   // Ctrl+P prints, beside the button's own mnemonic that its caption brings.

@@ -13,9 +13,9 @@
 
 namespace {
 
-QLabel* Etiquette(const char* nom, double points, bool gras, bool italique, Qt::Alignment a) {
+QLabel* Etiquette(const Nom_Controle& nom, double points, bool gras, bool italique, Qt::Alignment a) {
   auto* l = new QLabel;
-  l->setObjectName(nom);
+  l->setObjectName(Nom_Qt(nom));
   QFont f("Arial");
   f.setPointSizeF(points);
   f.setBold(gras);
@@ -30,7 +30,7 @@ QLabel* Etiquette(const char* nom, double points, bool gras, bool italique, Qt::
 
 Lancement::Lancement(Interface_Qt& ui, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
-  setObjectName("Lancement");
+  setObjectName(Nom_Qt(Controles::Lancement));
   setAttribute(Qt::WA_DeleteOnClose);
   setAutoFillBackground(true);
   QPalette p = palette();
@@ -45,13 +45,13 @@ Lancement::Lancement(Interface_Qt& ui, QWidget* parent)
   auto* logo = new QLabel;
   logo->setPixmap(Logo_Vorbel(120));
   logo->setAlignment(Qt::AlignCenter);
-  auto* titre = Etiquette("lblTitreProduit", 32.25, true, false, Qt::AlignLeft);
-  auto* plateforme = Etiquette("lblPlateforme", 15.75, true, false, Qt::AlignRight);
+  auto* titre = Etiquette(Controles::lblTitreProduit, 32.25, true, false, Qt::AlignLeft);
+  auto* plateforme = Etiquette(Controles::lblPlateforme, 15.75, true, false, Qt::AlignRight);
   plateforme->setText("Windows 95");
-  auto* version = Etiquette("lblVersionProduit", 12, true, false, Qt::AlignRight);
-  auto* editeur0 = Etiquette("lblEditeur(0)", 9.75, true, false, Qt::AlignHCenter);
-  auto* editeur1 = Etiquette("lblEditeur(1)", 8.25, false, true, Qt::AlignHCenter);
-  auto* avertissement = Etiquette("lblAvertissement", 8.25, false, true, Qt::AlignRight);
+  auto* version = Etiquette(Controles::lblVersionProduit, 12, true, false, Qt::AlignRight);
+  auto* editeur0 = Etiquette(Controles::lblEditeur(0), 9.75, true, false, Qt::AlignHCenter);
+  auto* editeur1 = Etiquette(Controles::lblEditeur(1), 8.25, false, true, Qt::AlignHCenter);
+  auto* avertissement = Etiquette(Controles::lblAvertissement, 8.25, false, true, Qt::AlignRight);
 
   auto* g = new QGridLayout(cadre);
   g->setContentsMargins(18, 14, 18, 12);
@@ -68,7 +68,7 @@ Lancement::Lancement(Interface_Qt& ui, QWidget* parent)
   v->setContentsMargins(6, 6, 6, 6);
   v->addWidget(cadre);
 
-  ui.Enregistre("Lancement", this);
+  ui.Enregistre(Controles::Lancement, this);
   for (QLabel* l : {titre, plateforme, version, editeur0, editeur1, avertissement})
     ui.Enregistre(l->objectName().toStdString(), l);
 

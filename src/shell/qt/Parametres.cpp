@@ -13,7 +13,7 @@
 Parametres::Parametres(Interface_Qt& ui, QWidget* parent)
     : QMdiSubWindow(
           parent, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-  setObjectName("Parametres");
+  setObjectName(Nom_Qt(Controles::Parametres));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Paramêtres");
 
@@ -24,14 +24,14 @@ Parametres::Parametres(Interface_Qt& ui, QWidget* parent)
 
   auto* relief = new QGridLayout;
   auto* celev = new QCheckBox("Elevation");
-  celev->setObjectName("CElevation");
+  celev->setObjectName(Nom_Qt(Controles::CElevation));
   auto* selev = new QScrollBar(Qt::Vertical);
-  selev->setObjectName("SElevation");
+  selev->setObjectName(Nom_Qt(Controles::SElevation));
   selev->setRange(1, 9);
   selev->setPageStep(1);
   selev->setFixedSize(18, 96);
   auto* lelev = new QLabel;
-  lelev->setObjectName("LElevation");
+  lelev->setObjectName(Nom_Qt(Controles::LElevation));
   lelev->setAlignment(Qt::AlignCenter);
   lelev->setMinimumWidth(48);
   QFont f = lelev->font();
@@ -50,14 +50,14 @@ Parametres::Parametres(Interface_Qt& ui, QWidget* parent)
   v->addWidget(ligne);
 
   auto* ccat = new QCheckBox("Catenaire");
-  ccat->setObjectName("CCatenaire");
+  ccat->setObjectName(Nom_Qt(Controles::CCatenaire));
   auto* csens = new QCheckBox("Inverse sens de départ");
-  csens->setObjectName("CSens");
+  csens->setObjectName(Nom_Qt(Controles::CSens));
   v->addWidget(ccat);
   v->addWidget(csens);
   setWidget(corps);
 
-  ui.Enregistre("Parametres", this);
+  ui.Enregistre(Controles::Parametres, this);
   for (QWidget* w : std::initializer_list<QWidget*>{celev, selev, lelev, ccat, csens})
     ui.Enregistre(w->objectName().toStdString(), w);
 

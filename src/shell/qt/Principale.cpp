@@ -1,7 +1,5 @@
 #include "shell/qt/Principale.h"
 
-#include <functional>
-
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -21,6 +19,7 @@
 #include <QSlider>
 #include <QToolBar>
 #include <QToolButton>
+#include <functional>
 
 #include "config/Textes.h"
 #include "editor/Edition_Reseau.h"
@@ -47,12 +46,12 @@
 
 namespace {
 
-QString Nom_Indexe(const char* nom, int i) { return QString("%1(%2)").arg(nom).arg(i); }
-
 // Runs a routine each time the watched widget changes size.
 class Suit_Taille : public QObject {
  public:
-  Suit_Taille(QWidget* w, std::function<void()> f) : QObject(w), f_(std::move(f)) { w->installEventFilter(this); }
+  Suit_Taille(QWidget* w, std::function<void()> f) : QObject(w), f_(std::move(f)) {
+    w->installEventFilter(this);
+  }
   bool eventFilter(QObject*, QEvent* e) override {
     if (e->type() == QEvent::Resize) f_();
     return false;
@@ -65,10 +64,10 @@ class Suit_Taille : public QObject {
 }  // namespace
 
 Principale::Principale(Interface_Qt& ui, QWidget* parent) : QMainWindow(parent), ui_(ui) {
-  setObjectName("Principale");
+  setObjectName(Nom_Qt(Controles::Principale));
   setWindowTitle("Vorbel");
   setWindowIcon(Icone_Vorbel());
-  ui_.Enregistre("Principale", this);
+  ui_.Enregistre(Controles::Principale, this);
   ui_.Fenetre_Principale(this);
 
   zone_ = new QMdiArea(this);
@@ -86,111 +85,112 @@ Principale::Principale(Interface_Qt& ui, QWidget* parent) : QMainWindow(parent),
   for (const auto& [touche, caractere] : vitesse)
     connect(new QShortcut(touche, this), &QShortcut::activated, [c = caractere] { Affiche_KeyPress(c); });
 
-  ui_.Enregistre_Fenetre("Vue", [this](bool) { Montre_Vue(); });
-  ui_.Enregistre_Fenetre("Parametres", [this](bool) { Montre_Parametres(); });
-  ui_.Enregistre_Fenetre("Edition", [this](bool) {
+  ui_.Enregistre_Fenetre(Controles::Vue, [this](bool) { Montre_Vue(); });
+  ui_.Enregistre_Fenetre(Controles::Parametres, [this](bool) { Montre_Parametres(); });
+  ui_.Enregistre_Fenetre(Controles::Edition, [this](bool) {
     Edition e(ui_, this);
     e.exec();
   });
   // The view's context menu, where the mouse last was in the drawing area.
-  ui_.Enregistre_Fenetre("MENU_Vue", [this](bool) {
+  ui_.Enregistre_Fenetre(Controles::MENU_Vue, [this](bool) {
     const QPoint ici(Souris.Souris_X, Souris.Souris_Y);
     menu_vue_->exec(affiche_ ? affiche_->mapToGlobal(ici) : QCursor::pos());
   });
-  ui_.Enregistre_Fenetre("frmAbout", [this](bool) {
+  ui_.Enregistre_Fenetre(Controles::frmAbout, [this](bool) {
     frmAbout a(ui_, windowIcon(), this);
     a.exec();
   });
-  ui_.Enregistre_Fenetre("SaisieTrain", [this](bool) {
+  ui_.Enregistre_Fenetre(Controles::SaisieTrain, [this](bool) {
     SaisieTrain s(ui_, this);
     s.exec();
   });
-  ui_.Enregistre_Fenetre("Inventaire", [this](bool) { Montre_Inventaire(); });
-  ui_.Enregistre_Fenetre("Import", [this](bool) {
+  ui_.Enregistre_Fenetre(Controles::Inventaire, [this](bool) { Montre_Inventaire(); });
+  ui_.Enregistre_Fenetre(Controles::Import, [this](bool) {
     Import_Voies i(ui_, this);
     i.exec();
   });
-  ui_.Enregistre_Fenetre("ImpressionPlan", [this](bool) {
+  ui_.Enregistre_Fenetre(Controles::ImpressionPlan, [this](bool) {
     Impression_Plan d(ui_, this);
     d.exec();
   });
   Relance_Avec_Catalogue = Relance_Vorbel;
-  ui_.Enregistre_Fenetre("Imprimantes", [this](bool) { Configure_Imprimante(); });
+  ui_.Enregistre_Fenetre(Controles::Imprimantes, [this](bool) { Configure_Imprimante(); });
   resize(1024, 720);
 }
 
 void Principale::Construit_Menus() {
-  auto entree = [this](QMenu* m, const char* nom, const QString& texte) {
+  auto entree = [this](QMenu* m, const Nom_Controle& nom, const QString& texte) {
     QAction* a = m->addAction(texte);
-    a->setObjectName(nom);
+    a->setObjectName(Nom_Qt(nom));
     ui_.Enregistre(nom, a);
     return a;
   };
-  auto menu = [this](const char* nom, const QString& texte, bool barre = true) {
+  auto menu = [this](const Nom_Controle& nom, const QString& texte, bool barre = true) {
     QMenu* m = barre ? menuBar()->addMenu(texte) : new QMenu(texte, this);
-    m->setObjectName(nom);
+    m->setObjectName(Nom_Qt(nom));
     ui_.Enregistre(nom, m->menuAction());
     return m;
   };
 
-  QMenu* fichier = menu("MENU_Fichier", "Fichier");
-  QAction* nouveau = entree(fichier, "MENU_Nouveau", "Nouveau");
+  QMenu* fichier = menu(Controles::MENU_Fichier, "Fichier");
+  QAction* nouveau = entree(fichier, Controles::MENU_Nouveau, "Nouveau");
   nouveau->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   connect(nouveau, &QAction::triggered, [] { MENU_Nouveau(); });
-  QAction* charger = entree(fichier, "MENU_Charger", "Charger");
+  QAction* charger = entree(fichier, Controles::MENU_Charger, "Charger");
   charger->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   connect(charger, &QAction::triggered, [] { MENU_Charger(); });
-  QAction* enregistrer = entree(fichier, "MENU_Enregistrer", "Enregistrer");
+  QAction* enregistrer = entree(fichier, Controles::MENU_Enregistrer, "Enregistrer");
   enregistrer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   connect(enregistrer, &QAction::triggered, [] { MENU_Enregistrer(); });
-  connect(entree(fichier, "MENU_Exporter", "Exporter l'image..."), &QAction::triggered,
+  connect(entree(fichier, Controles::MENU_Exporter, "Exporter l'image..."), &QAction::triggered,
           [] { MENU_Exporter_Click(); });
-  connect(entree(fichier, "MENU_Importer", "Importer une bibliothèque de voies…"), &QAction::triggered,
-          [] { MENU_Importer_Click(); });
-  connect(entree(fichier, "MENU_Imprimer_Plan", "Imprimer le plan..."), &QAction::triggered,
+  connect(entree(fichier, Controles::MENU_Importer, "Importer une bibliothèque de voies…"),
+          &QAction::triggered, [] { MENU_Importer_Click(); });
+  connect(entree(fichier, Controles::MENU_Imprimer_Plan, "Imprimer le plan..."), &QAction::triggered,
           [] { MENU_Imprimer_Plan_Click(); });
-  QMenu* exporter = menu("MENU_Exporter_Vers", "Exporter", false);
+  QMenu* exporter = menu(Controles::MENU_Exporter_Vers, "Exporter", false);
   fichier->addMenu(exporter);
-  connect(entree(exporter, "MENU_Export_XTrackCAD", "Réseau XTrackCAD..."), &QAction::triggered,
+  connect(entree(exporter, Controles::MENU_Export_XTrackCAD, "Réseau XTrackCAD..."), &QAction::triggered,
           [] { Exporte_XTrackCAD_Click(); });
-  connect(entree(exporter, "MENU_Export_GLTF", "Scène 3D (glTF)..."), &QAction::triggered,
+  connect(entree(exporter, Controles::MENU_Export_GLTF, "Scène 3D (glTF)..."), &QAction::triggered,
           [] { Exporte_GLTF_Click(); });
-  connect(entree(fichier, "MENU_Visualisation", "Visualisation"), &QAction::triggered,
+  connect(entree(fichier, Controles::MENU_Visualisation, "Visualisation"), &QAction::triggered,
           [] { MENU_Visualisation_Click(); });
-  connect(entree(fichier, "MENU_Parametre", "Paramêtres"), &QAction::triggered,
+  connect(entree(fichier, Controles::MENU_Parametre, "Paramêtres"), &QAction::triggered,
           [] { MENU_Parametre_Click(); });
-  connect(entree(fichier, "MENU_Imprimantes", "Imprimantes"), &QAction::triggered,
+  connect(entree(fichier, Controles::MENU_Imprimantes, "Imprimantes"), &QAction::triggered,
           [] { MENU_Imprimantes_Click(); });
   fichier->addSeparator();
-  for (int i = 0; i < 4; ++i) {
-    const std::string nom = Nom_Indexe("MENU_NomFichier", i).toStdString();
+  for (int i = 0; i < Controles::MENU_NomFichier.Nombre(); ++i) {
+    const Nom_Controle nom = Controles::MENU_NomFichier(i);
     QAction* a = fichier->addAction(QString());
-    a->setObjectName(QString::fromStdString(nom));
+    a->setObjectName(Nom_Qt(nom));
     a->setVisible(false);
     ui_.Enregistre(nom, a);
     connect(a, &QAction::triggered, [i] { MENU_NomFichier(i); });
   }
   QAction* moins1 = fichier->addSeparator();
-  moins1->setObjectName("MENU_Fichier_Moins1");
+  moins1->setObjectName(Nom_Qt(Controles::MENU_Fichier_Moins1));
   moins1->setVisible(false);
-  ui_.Enregistre("MENU_Fichier_Moins1", moins1);
-  QAction* quitter = entree(fichier, "MENU_Quitter", "Quitter");
+  ui_.Enregistre(Controles::MENU_Fichier_Moins1, moins1);
+  QAction* quitter = entree(fichier, Controles::MENU_Quitter, "Quitter");
   quitter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   connect(quitter, &QAction::triggered, [] { MENU_Quitter_Click(); });
 
-  QMenu* edition = menu("MENU_Edition", "Edition");
-  QAction* annuler = entree(edition, "MENU_Annuler", "Annuler");
+  QMenu* edition = menu(Controles::MENU_Edition, "Edition");
+  QAction* annuler = entree(edition, Controles::MENU_Annuler, "Annuler");
   annuler->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
   annuler->setEnabled(false);
   connect(annuler, &QAction::triggered, [] { MENU_Annuler(); });
-  QAction* retablir = entree(edition, "MENU_Retablir", "Rétablir");
+  QAction* retablir = entree(edition, Controles::MENU_Retablir, "Rétablir");
   retablir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
   retablir->setEnabled(false);
   connect(retablir, &QAction::triggered, [] { MENU_Retablir(); });
   edition->addSeparator();
-  connect(entree(edition, "MENU_Train", "Zazov"), &QAction::triggered, [] { MENU_Train_Click(); });
-  const std::pair<const char*, const char*> presse[] = {
-      {"MENU_Couper", "Couper"}, {"MENU_Copier", "Copier"}, {"MENU_Coller", "Coller"}};
+  connect(entree(edition, Controles::MENU_Train, "Zazov"), &QAction::triggered, [] { MENU_Train_Click(); });
+  const std::pair<Nom_Controle, const char*> presse[] = {{Controles::MENU_Couper, "Couper"},
+                                                         {Controles::MENU_Copier, "Copier"},
+                                                         {Controles::MENU_Coller, "Coller"}};
   const QKeySequence touches[] = {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::CTRL | Qt::Key_C),
                                   QKeySequence(Qt::CTRL | Qt::Key_V)};
   void (*const commandes[])() = {MENU_Couper, MENU_Copier, MENU_Coller};
@@ -200,9 +200,9 @@ void Principale::Construit_Menus() {
     a->setEnabled(false);
     connect(a, &QAction::triggered, commandes[i]);
   }
-  connect(entree(edition, "MENU_Inventaire", "Inventaire"), &QAction::triggered,
+  connect(entree(edition, Controles::MENU_Inventaire, "Inventaire"), &QAction::triggered,
           [] { MENU_Inventaire_Click(); });
-  QAction* fil = entree(edition, "MENU_Fil_De_Fer", "Fil de fer");
+  QAction* fil = entree(edition, Controles::MENU_Fil_De_Fer, "Fil de fer");
   fil->setCheckable(true);
   // The handler sets the check mark itself.
   connect(fil, &QAction::triggered, [fil] {
@@ -210,14 +210,16 @@ void Principale::Construit_Menus() {
     MENU_Fil_De_Fer_Click();
   });
 
-  menu_vue_ = menu("MENU_Vue", "Menu Vue", false);
-  connect(entree(menu_vue_, "VUE_Ajoute", "Ajoute"), &QAction::triggered, [] { VUE_Ajoute(); });
-  connect(entree(menu_vue_, "VUE_Supprime", "Supprime"), &QAction::triggered, [] { VUE_Supprime(); });
-  connect(entree(menu_vue_, "VUE_Origine", "Origine"), &QAction::triggered, [] { VUE_Origine(); });
-  connect(entree(menu_vue_, "VUE_Rotation", "Rotation"), &QAction::triggered, [] { VUE_Rotation(); });
+  menu_vue_ = menu(Controles::MENU_Vue, "Menu Vue", false);
+  connect(entree(menu_vue_, Controles::VUE_Ajoute, "Ajoute"), &QAction::triggered, [] { VUE_Ajoute(); });
+  connect(entree(menu_vue_, Controles::VUE_Supprime, "Supprime"), &QAction::triggered,
+          [] { VUE_Supprime(); });
+  connect(entree(menu_vue_, Controles::VUE_Origine, "Origine"), &QAction::triggered, [] { VUE_Origine(); });
+  connect(entree(menu_vue_, Controles::VUE_Rotation, "Rotation"), &QAction::triggered,
+          [] { VUE_Rotation(); });
 
-  QMenu* aide = menu("MENU_Interrogation", "?");
-  QAction* a_propos = entree(aide, "MENU_A_Propos", "A propos");
+  QMenu* aide = menu(Controles::MENU_Interrogation, "?");
+  QAction* a_propos = entree(aide, Controles::MENU_A_Propos, "A propos");
   a_propos->setShortcut(QKeySequence(Qt::Key_F1));
   connect(a_propos, &QAction::triggered, [] { MENU_A_Propos_Click(); });
 
@@ -241,16 +243,16 @@ void Principale::Construit_Barre() {
   h->setSpacing(8);
 
   auto* fmode = new QGroupBox("Mode actuelle");
-  fmode->setObjectName("FMode");
-  ui_.Enregistre("FMode", fmode);
+  fmode->setObjectName(Nom_Qt(Controles::FMode));
+  ui_.Enregistre(Controles::FMode, fmode);
   auto* hm = new QHBoxLayout(fmode);
   hm->setContentsMargins(6, 2, 6, 4);
   auto* groupe_saisie = new QButtonGroup(this);
   const char* saisies[] = {"Edition", "Visu."};
   for (int i = 0; i < 2; ++i) {
     auto* b = new QPushButton(saisies[i]);
-    const std::string nom = Nom_Indexe("ModeSaisie", i).toStdString();
-    b->setObjectName(QString::fromStdString(nom));
+    const Nom_Controle nom = Controles::ModeSaisie(i);
+    b->setObjectName(Nom_Qt(nom));
     b->setCheckable(true);
     b->setMinimumWidth(72);
     groupe_saisie->addButton(b, i);
@@ -263,18 +265,18 @@ void Principale::Construit_Barre() {
   h->addWidget(fmode);
 
   auto* vitesse = new QSlider(Qt::Horizontal);
-  vitesse->setObjectName("RegleVitesse");
+  vitesse->setObjectName(Nom_Qt(Controles::RegleVitesse));
   vitesse->setRange(-40, 40);
   vitesse->setValue(0);
   vitesse->setTickPosition(QSlider::TicksBelow);
   vitesse->setTickInterval(10);
   vitesse->setFixedWidth(180);
-  ui_.Enregistre("RegleVitesse", vitesse);
+  ui_.Enregistre(Controles::RegleVitesse, vitesse);
   auto* valeur = new QLabel("0");
-  valeur->setObjectName("VitesseRotatif");
+  valeur->setObjectName(Nom_Qt(Controles::VitesseRotatif));
   valeur->setMinimumWidth(28);
   valeur->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  ui_.Enregistre("VitesseRotatif", valeur);
+  ui_.Enregistre(Controles::VitesseRotatif, valeur);
   connect(vitesse, &QSlider::valueChanged, [](int v) { RegleVitesse_Change(v); });
   h->addWidget(vitesse);
   h->addWidget(valeur);
@@ -288,8 +290,8 @@ void Principale::Construit_Barre() {
   auto* groupe_vue = new QButtonGroup(this);
   for (int i = 0; i < 4; ++i) {
     auto* b = new QToolButton;
-    const std::string nom = Nom_Indexe("ModeVue", i).toStdString();
-    b->setObjectName(QString::fromStdString(nom));
+    const Nom_Controle nom = Controles::ModeVue(i);
+    b->setObjectName(Nom_Qt(nom));
     b->setCheckable(true);
     b->setIcon(Image_ModeVue(i));
     b->setIconSize(QSize(24, 24));
@@ -303,19 +305,19 @@ void Principale::Construit_Barre() {
   groupe_vue->button(0)->setChecked(true);
 
   auto* recul = new QSlider(Qt::Horizontal);
-  recul->setObjectName("RegleRecul");
+  recul->setObjectName(Nom_Qt(Controles::RegleRecul));
   recul->setRange(300, 2000);
   recul->setValue(500);
   recul->setFixedWidth(110);
   recul->setVisible(false);
-  ui_.Enregistre("RegleRecul", recul);
+  ui_.Enregistre(Controles::RegleRecul, recul);
   connect(recul, &QSlider::valueChanged, [](int v) { RegleRecul_Change(v); });
   h->addWidget(recul);
 
   for (int k = 0; k < 2; ++k) {
     auto* c = new QComboBox;
-    const std::string nom = Nom_Indexe("ChoixElement", k).toStdString();
-    c->setObjectName(QString::fromStdString(nom));
+    const Nom_Controle nom = Controles::ChoixElement(k);
+    c->setObjectName(Nom_Qt(nom));
     c->setPlaceholderText("Choix élément");
     c->setMinimumWidth(150);
     c->setVisible(false);
@@ -331,13 +333,13 @@ void Principale::Montre_Vue() {
   if (!vue_) {
     affiche_ = new Affiche_Vue;
     vue_ = zone_->addSubWindow(affiche_, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    vue_->setObjectName("Vue");
+    vue_->setObjectName(Nom_Qt(Controles::Vue));
     // Until the main loop shows its frame rate there, the caption is the view's text.
     const std::string& titre = Textes(Langue.Index_Vue);
     vue_->setWindowTitle(titre.empty() ? QString("Vue du réseau") : QString::fromStdString(titre));
     vue_->setWindowIcon(windowIcon());
-    ui_.Enregistre("Vue", vue_);
-    ui_.Enregistre("Affiche", affiche_);
+    ui_.Enregistre(Controles::Vue, vue_);
+    ui_.Enregistre(Controles::Affiche, affiche_);
     // The window is made at its first size (416 x 300), which is its first Resize;
     // the size it is shown at follows.
     Vue_Resize(false, 416, 300);
@@ -397,7 +399,7 @@ void Principale::Configure_Imprimante() {
   // Choosing the printer and its paper; nothing is printed from here, and whatever the
   // dialog cannot do (no printer installed) is left at that.
   QPrintDialog d(&ui_.Imprimante(), this);
-  if (auto* entree = ui_.Controle_De<QAction>("MENU_Imprimantes")) {
+  if (auto* entree = ui_.Controle_De<QAction>(Controles::MENU_Imprimantes)) {
     QString titre = entree->text().remove('&');
     while (titre.endsWith('.')) titre.chop(1);
     d.setWindowTitle(titre);

@@ -27,28 +27,28 @@ int Ligne_Choisie(const QListWidget* l) {
 SaisieTrain::SaisieTrain(Interface_Qt& ui, QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-  setObjectName("SaisieTrain");
+  setObjectName(Nom_Qt(Controles::SaisieTrain));
 
   auto* disponible = new QListWidget(this);
-  disponible->setObjectName("Disponible");
+  disponible->setObjectName(Nom_Qt(Controles::Disponible));
   disponible->setGeometry(Twips(0, 0, 3135, 2595));
   auto* retire = new QPushButton("<<", this);
-  retire->setObjectName("Retire");
+  retire->setObjectName(Nom_Qt(Controles::Retire));
   retire->setGeometry(Twips(3360, 120, 735, 375));
   retire->setAutoDefault(false);
   auto* ajoute = new QPushButton(">>", this);
-  ajoute->setObjectName("Ajoute");
+  ajoute->setObjectName(Nom_Qt(Controles::Ajoute));
   ajoute->setGeometry(Twips(4800, 120, 735, 375));
   ajoute->setAutoDefault(false);
   vue_ = new Zone_Apercu(this);
-  vue_->setObjectName("VueWagon");
+  vue_->setObjectName(Nom_Qt(Controles::VueWagon));
   vue_->setGeometry(Twips(3240, 600, 2415, 1935));
   auto* selection = new QListWidget(this);
-  selection->setObjectName("Selection");
+  selection->setObjectName(Nom_Qt(Controles::Selection_Train));
   selection->setGeometry(Twips(5760, 0, 3135, 2595));
   setFixedSize(Twips(0, 0, 8910, 2595).size());
 
-  ui.Enregistre("SaisieTrain", this);
+  ui.Enregistre(Controles::SaisieTrain, this);
   for (QWidget* w : std::initializer_list<QWidget*>{disponible, retire, ajoute, vue_, selection})
     ui.Enregistre(w->objectName().toStdString(), w);
 

@@ -24,26 +24,26 @@ QFrame* Ligne_Gravee() {
 frmAbout::frmAbout(Interface_Qt& ui, const QIcon& icone, QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-  setObjectName("frmAbout");
+  setObjectName(Nom_Qt(Controles::frmAbout));
   setWindowIcon(icone);
 
   auto* pic = new QLabel;
-  pic->setObjectName("picIcon");
+  pic->setObjectName(Nom_Qt(Controles::picIcon));
   pic->setPixmap(icone.pixmap(48, 48));
   pic->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
   auto* titre = new QLabel;
-  titre->setObjectName("lblTitle");
+  titre->setObjectName(Nom_Qt(Controles::lblTitle));
   QFont ft = titre->font();
   ft.setPointSizeF(ft.pointSizeF() * 1.8);
   ft.setBold(true);
   titre->setFont(ft);
   auto* version = new QLabel;
-  version->setObjectName("lblVersion");
+  version->setObjectName(Nom_Qt(Controles::lblVersion));
   auto* description = new QLabel;
-  description->setObjectName("lblDescription");
+  description->setObjectName(Nom_Qt(Controles::lblDescription));
   description->setWordWrap(true);
   auto* avertissement = new QLabel;
-  avertissement->setObjectName("lblDisclaimer");
+  avertissement->setObjectName(Nom_Qt(Controles::lblDisclaimer));
   avertissement->setWordWrap(true);
   QFont fa = avertissement->font();
   fa.setItalic(true);
@@ -52,7 +52,7 @@ frmAbout::frmAbout(Interface_Qt& ui, const QIcon& icone, QWidget* parent)
   image->setPixmap(Logo_Vorbel(96));
   image->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
   auto* ok = new QPushButton("OK");
-  ok->setObjectName("cmdOK");
+  ok->setObjectName(Nom_Qt(Controles::cmdOK));
   ok->setDefault(true);
   ok->setAutoDefault(true);
   ok->setMinimumWidth(90);
@@ -75,7 +75,7 @@ frmAbout::frmAbout(Interface_Qt& ui, const QIcon& icone, QWidget* parent)
 
   for (QWidget* w : std::initializer_list<QWidget*>{pic, titre, version, description, avertissement, ok})
     ui.Enregistre(w->objectName().toStdString(), w);
-  ui.Enregistre("frmAbout", this);
+  ui.Enregistre(Controles::frmAbout, this);
   // Escape closes the box like OK (reject), so OK is the cancel button as well.
   connect(ok, &QPushButton::clicked, [] { cmdOK_Click(); });
 
