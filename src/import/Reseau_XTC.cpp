@@ -1,6 +1,7 @@
 #include "import/Reseau_XTC.h"
 
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string_view>
 
@@ -43,6 +44,15 @@ std::string Reste_Ligne(std::string_view ligne, std::string_view mot) {
   while (d < f && blanc(ligne[d])) ++d;
   while (f > d && blanc(ligne[f - 1])) --f;
   return std::string(ligne.substr(d, f - d));
+}
+
+// Lengths and angles beyond this (inches, degrees: 250 km) are no layout's: refused,
+// so that whatever is worked out from them stays a number.
+constexpr double Limite = 1e7;
+bool Dans_Limite(std::initializer_list<double> v) {
+  for (double x : v)
+    if (!(std::fabs(x) <= Limite)) return false;
+  return true;
 }
 
 // How many words from `premier` on are numbers, one after the other.
@@ -175,7 +185,10 @@ class Lecture {
     objet_.Echelle = mots[6].Texte;
     const size_t n = Nombres_Suivis(mots, 8);
     double v[11] = {};
-    for (size_t k = 0; k < n && k < 11; ++k) Nombre_XTP(mots[8 + k], v[k]);
+    for (size_t k = 0; k < n && k < 11; ++k) {
+      Nombre_XTP(mots[8 + k], v[k]);
+      if (!Dans_Limite({v[k]})) return Probleme(numero, "\"" + mots[8 + k].Texte + "\" is out of range");
+    }
     switch (sorte) {
       case Sorte_XTC::Aiguillage: {
         // x y angle, or x y z angle, then the quoted title.
@@ -206,7 +219,8 @@ class Lecture {
         s.L0 = v[0], s.L1 = v[1], s.R = v[2], s.L = v[3];
         s.Retournee = v[4] != 0, s.Gauche = v[5] != 0, s.En_S = v[6] != 0;
         objet_.X = v[7], objet_.Y = v[8], objet_.Angle = n == 10 ? v[9] : v[10];
-        if (!(s.R > 0 && s.L > 0)) return Probleme(numero, "an easement needs R and L above 0");
+        if (!(s.R >= 1e-3 && s.L >= 1e-3))
+          return Probleme(numero, "an easement needs R and L of a thousandth of an inch or more");
         break;
       }
       case Sorte_XTC::Plaque: {
@@ -233,6 +247,8 @@ class Lecture {
       if (b.Relie && (mots.size() < 2 || !Entier_XTP(mots[1], b.Voisin)))
         return Probleme(numero, "a linked end needs the number of the object it is linked to");
       if (!Bout_XTP_Lu(mots, b.Relie ? 2 : 1, true, b, erreur)) return Probleme(numero, erreur);
+      if (!Dans_Limite({b.X, b.Y, b.Angle, b.Etiquette_X, b.Etiquette_Y, b.Hauteur}))
+        return Probleme(numero, "an end's number is out of range");
       objet_.Bouts.push_back(std::move(b));
       return;
     }

@@ -25,9 +25,9 @@
 // older files write -1, every bit). STRUCTURE, DRAW, NOTE, CAR, TEXT, TABLEEDGE and
 // any other object are counted by kind and skipped.
 //
-// A damaged object (a number that is not one, too few ends, no END) is reported with
-// its line and left out; the others are read. Text in UTF-8 or a single-byte code
-// page, lines ending in LF or CR LF, as for the parameter files.
+// A damaged object (a number that is not one or beyond 10^7, too few ends, no END) is
+// reported with its line and left out; the others are read. Text in UTF-8 or a
+// single-byte code page, lines ending in LF or CR LF, as for the parameter files.
 #pragma once
 
 #include <cmath>

@@ -280,7 +280,7 @@ TEST(Reseau_XTC, ObjetsAbimes) {
       {14, "CURVE 3: the object needs two ends, it has 1"},
       {21, "TURNOUT 4: position \"Normal\" names segment 2, which the piece does not have"},
       {26, "STRAIGHT 5: a defined height needs a number"},
-      {28, "JOINT 6: an easement needs R and L above 0"},
+      {28, "JOINT 6: an easement needs R and L of a thousandth of an inch or more"},
       {32, "STRAIGHT 7: the object that starts here has no END"},
   };
   ASSERT_EQ(r.Problemes.size(), attendus.size());
