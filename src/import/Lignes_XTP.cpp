@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "base/Texte_Fichier.h"
 
@@ -32,6 +34,18 @@ bool Utf8_Valide(const std::string& s) {
 bool Blanc(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 }  // namespace
+
+bool Octets_Fichier_XTP(const std::string& chemin, std::string& octets) {
+  std::ifstream in(chemin, std::ios::binary);
+  if (!in) return false;
+  std::error_code ec;
+  const auto taille = std::filesystem::file_size(chemin, ec);
+  if (!ec) octets.reserve(static_cast<size_t>(taille));
+  char tampon[1 << 16];
+  while (in.read(tampon, sizeof tampon) || in.gcount() > 0)
+    octets.append(tampon, static_cast<size_t>(in.gcount()));
+  return true;
+}
 
 std::string_view Texte_XTP(const std::string& octets, std::string& converti, bool& utf8) {
   utf8 = Utf8_Valide(octets);

@@ -14,7 +14,10 @@
 #include <vector>
 
 #include "import/Bout_XTC.h"
-#include "import/Parametres_XTP.h"
+#include "import/Piece_XTP.h"
+
+// Reads a whole file's bytes; false when it cannot be opened.
+bool Octets_Fichier_XTP(const std::string& chemin, std::string& octets);
 
 // The file's bytes as UTF-8 text: the bytes themselves when they are valid UTF-8
 // (`utf8` true), else their conversion, kept in `converti`.

@@ -1,7 +1,5 @@
 #include "import/Parametres_XTP.h"
 
-#include <fstream>
-#include <iterator>
 #include <string_view>
 
 #include "import/Lignes_XTP.h"
@@ -108,12 +106,11 @@ Fichier_XTP Lit_Parametres_XTP(const std::string& octets) {
 }
 
 Fichier_XTP Lit_Fichier_XTP(const std::string& chemin) {
-  std::ifstream in(chemin, std::ios::binary);
-  if (!in) {
+  std::string octets;
+  if (!Octets_Fichier_XTP(chemin, octets)) {
     Fichier_XTP f;
     f.Problemes.push_back({0, "cannot be read"});
     return f;
   }
-  std::string octets((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   return Lit_Parametres_XTP(octets);
 }
