@@ -1,8 +1,6 @@
 #include "import/Reseau_XTC.h"
 
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <string_view>
 
 #include "import/Lignes_XTP.h"
@@ -110,7 +108,9 @@ class Lecture {
   enum class Etat { Dehors, Piste, Autre, Note };
 
   void Probleme(int ligne, const std::string& message) {
-    r_.Problemes.push_back({ligne, nom_ + message});
+    std::string nom = Mots_Sortes[static_cast<int>(objet_.Sorte)];
+    if (index_lu_) nom += " " + std::to_string(objet_.Index);
+    r_.Problemes.push_back({ligne, nom + ": " + message});
     abime_ = true;
   }
 
@@ -150,7 +150,7 @@ class Lecture {
       double couleur = 0;
       bon = mots.size() >= 6;
       for (size_t k = 0; bon && k < 4; ++k) bon = Entier_XTP(mots[k + 1], v[k]);
-      bon = bon && Nombre_XTP(mots[5], couleur);
+      bon = bon && Nombre_XTP(mots[5], couleur) && couleur >= 0 && couleur <= 0xFFFFFF;
       if (bon) {
         c.Numero = v[0], c.Visible = v[1] != 0, c.Gelee = v[2] != 0, c.Sur_Carte = v[3] != 0;
         c.Couleur = static_cast<long>(couleur);
@@ -173,12 +173,13 @@ class Lecture {
     objet_ = Objet_XTC{};
     objet_.Sorte = sorte;
     objet_.Ligne = numero;
+    objet_.Bouts.reserve(3);
     definition_.Commence(objet_.Definition);
     const Mots_XTP mots = decoupe_.Mots(texte);
-    nom_ = std::string(Mots_Sortes[static_cast<int>(sorte)]) + ": ";
+    index_lu_ = false;
     if (mots.size() < 2 || !Entier_XTP(mots[1], objet_.Index))
       return Probleme(numero, "the object's number cannot be read");
-    nom_ = std::string(Mots_Sortes[static_cast<int>(sorte)]) + " " + std::to_string(objet_.Index) + ": ";
+    index_lu_ = true;
     if (mots.size() < 8 || !Entier_XTP(mots[2], objet_.Couche) || mots[6].Cite ||
         !Entier_XTP(mots[7], objet_.Drapeaux))
       return Probleme(numero, "the object needs its number, layer, scale and flags");
@@ -310,7 +311,7 @@ class Lecture {
   bool corps_ = false;  // whether the other object open has lines of its own
   bool abime_ = false;
   Objet_XTC objet_;
-  std::string nom_;  // "KIND index: ", before the problems of the object open
+  bool index_lu_ = false;  // whether the problems of the object open can give its number
   Definition_XTP definition_;
   Decoupe_XTP decoupe_;
 };
@@ -336,13 +337,12 @@ Reseau_XTC Lit_Reseau_XTC(const std::string& octets) {
 }
 
 Reseau_XTC Lit_Fichier_XTC(const std::string& chemin) {
-  std::ifstream in(chemin, std::ios::binary);
-  if (!in) {
+  std::string octets;
+  if (!Octets_Fichier_XTP(chemin, octets)) {
     Reseau_XTC r;
     r.Problemes.push_back({0, "cannot be read"});
     return r;
   }
-  std::string octets((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   return Lit_Reseau_XTC(octets);
 }
 

@@ -13,16 +13,16 @@
 //   STRAIGHT ...                       two ends;
 //   CURVE ... cx cy z radius turns dx dy   two ends on the circle, end 0 the
 //       counterclockwise one in every file seen; turns above 0 make a helix;
-//   JOINT ... l0 l1 R L flip negate S x y z angle   an easement: a spiral
-//       y = x^3 / (6 R L) from its origin (x, y) along the tangent angle, its ends at
-//       l0 and l1 along the tangent (see Point_Spirale_XTC);
+//   JOINT ... l0 l1 R L flip negate S x y z angle   an easement: a spiral that
+//       leaves its origin (x, y) along the tangent angle and lies l^3 / (6 R L) to its
+//       side at l along it, its ends at l0 and l1 (see Spirale_XTC);
 //   TURNTABLE ... cx cy z radius position   any number of ends around the pit.
-// Older files (VERSION 7) leave out the z of the first three and a curve's last
-// three numbers. An end is "E x y angle" when free and "T index x y angle" when linked
+// Older files (VERSION 7) write a piece's and a curve's place without z, and a curve
+// without turns and label. An end is "E x y angle" when free and "T index x y angle" when linked
 // to the object `index`, either followed by "options dx dy" and, for a defined height,
 // the height (inches) or for a station its name; dx dy place the height's label.
-// The object's flags hold its visibility (bit 2: a hidden track is in a tunnel; the
-// older files write -1, every bit). STRUCTURE, DRAW, NOTE, CAR, TEXT, TABLEEDGE and
+// The object's flags hold its visibility (the bit of value 2: a hidden track is in a
+// tunnel; the older files write -1, every bit). STRUCTURE, DRAW, NOTE, CAR, TEXT, TABLEEDGE and
 // any other object are counted by kind and skipped.
 //
 // A damaged object (a number that is not one or beyond 10^7, too few ends, no END) is
@@ -36,7 +36,7 @@
 #include <vector>
 
 #include "import/Bout_XTC.h"
-#include "import/Parametres_XTP.h"
+#include "import/Piece_XTP.h"
 
 // The file's units as the program's: millimetres, and headings (0 along +X, 90 along
 // -Z) for compass angles, the file's x being the layout's X and its y the layout's Z
