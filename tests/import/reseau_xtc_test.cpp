@@ -303,3 +303,13 @@ TEST(Reseau_XTC, AutresObjets) {
                                              {"STRUCTURE", 1}, {"TEXT", 1}, {"TABLEEDGE", 1}};
   EXPECT_EQ(r.Autres, autres);
 }
+
+// The file's compass angles as the program's headings, as the export writes them the
+// other way: east (+x) is heading 0, south (-y, the layout's -Z) heading 90.
+TEST(Reseau_XTC, UnitesDuProgramme) {
+  EXPECT_EQ(Cap_Depuis_Compas(90), 0);
+  EXPECT_EQ(Cap_Depuis_Compas(180), 90);
+  EXPECT_EQ(Cap_Depuis_Compas(0), 270);
+  EXPECT_EQ(Cap_Depuis_Compas(-450), 180);
+  EXPECT_DOUBLE_EQ(Millimetres_XTC(2), 50.8);
+}
