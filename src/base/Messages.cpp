@@ -48,6 +48,11 @@ constexpr std::array<const char*, static_cast<size_t>(Texte_Message::Nombre)> An
     "in its file:%2",
     "not in the catalogue",
     "This file %1|doesn't exist any more; it is taken off the list of recent files.",
+    "added",
+    "Buffer stop",
+    "generic buffer stop for the %1 mm gauge: the files bring none",
+    "flex track",
+    "sleeper strip",
 };
 
 std::vector<std::string> Messages_Langue;

@@ -47,9 +47,14 @@ enum class Texte_Message {
   Motif_Plus_De_Quatre_Itineraires,
   Motif_Sans_Ajustement,
   Motif_Bout_Sur_Bout_0,
-  Pieces_Inconnues,       // %1 how many pieces the catalogue lacks, %2 their references
-  Hors_Catalogue,         // the inventory's description of a piece the catalogue lacks
-  Fichier_Recent_Absent,  // %1 the file of the recent list that is gone
+  Pieces_Inconnues,          // %1 how many pieces the catalogue lacks, %2 their references
+  Hors_Catalogue,            // the inventory's description of a piece the catalogue lacks
+  Fichier_Recent_Absent,     // %1 the file of the recent list that is gone
+  Import_Ajoutee,            // the import report's word for a piece of our own added
+  Import_Nom_Heurtoir,       // the name of the generic buffer stop in the report
+  Motif_Heurtoir_Generique,  // why it is added, %1 the gauge in mm
+  Motif_Flexible,            // why a piece is skipped: flex track
+  Motif_Traverses,           // and a sleeper strip
   Nombre
 };
 

@@ -1,10 +1,12 @@
 // vorbel-cli import-xtp FILE.xtp... --out NAME.rail [--scale HO] [--json]: turns the
 // pieces of a scale in track makers' parameter files (XTrackCAD's *.xtp, read where
 // they are installed) into a track catalogue. Prints one line per piece,
-// "REFERENCE  converted  0.02 mm" (the largest distance between an end the catalogue
-// derives and the file's end) or "REFERENCE  skipped  REASON", then
-// "N of M pieces converted". --json prints {"pieces": [{"file", "title", "reference",
-// "converted", "reason", "error_mm"}], "converted": N, "total": M} instead. Damaged
+// "REFERENCE (NAME)  converted  0.02 mm" (the largest distance between an end the
+// catalogue derives and the file's end) or "REFERENCE (NAME)  skipped  REASON", a line
+// "HT (Buffer stop)  added  REASON" when the files bring no buffer stop and the
+// catalogue gets our generic one, then "N of M pieces converted". --json prints
+// {"pieces": [{"file", "title", "reference", "converted", "reason", "error_mm"}],
+// "added": [{"reference", "title", "reason"}], "converted": N, "total": M} instead. Damaged
 // blocks of a file are said on stderr with their line. The catalogue is written only
 // when a piece converted. Exit status: 0 when at least one piece converted, 1 when
 // none did or a file cannot be written, 2 on a bad command line (an unknown scale
@@ -54,11 +56,16 @@ void importe() {
       pieces.push_back(o);
     }
     j["pieces"] = pieces;
+    auto ajoutees = nlohmann::ordered_json::array();
+    for (const auto& p : r.Ajoutees)
+      ajoutees.push_back({{"reference", p.Reference}, {"title", p.Nom}, {"reason", p.Raison}});
+    j["added"] = ajoutees;
     j["converted"] = r.Convertis();
     j["total"] = total;
     std::cout << j.dump() << "\n";
   } else {
     for (const auto& p : r.Pieces) std::cout << Ligne_Rapport(p) << "\n";
+    for (const auto& p : r.Ajoutees) std::cout << Ligne_Rapport(p) << "\n";
     std::cout << Resume_Rapport(r) << "\n";
   }
   if (r.Convertis() == 0) throw Erreur_Cli{"no piece converted: " + sortie + " is not written"};

@@ -1,5 +1,7 @@
 #include "import/Import_XTP.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -18,7 +20,73 @@ std::string Reference_Propre(const std::string& numero, const std::string& descr
   return r.empty() ? "XTP" : r;
 }
 
+std::string Sans_Blancs(const std::string& s) {
+  const size_t d = s.find_first_not_of(" \t");
+  if (d == std::string::npos) return {};
+  return s.substr(d, s.find_last_not_of(" \t") - d + 1);
+}
+
+// The words of a name in lower case: runs of letters and digits (bytes beyond ASCII,
+// a letter of the file's own code, count as letters).
+std::vector<std::string> Mots(const std::string& nom) {
+  std::vector<std::string> mots{std::string()};
+  for (char c : nom) {
+    const auto u = static_cast<unsigned char>(c);
+    if (std::isalnum(u) || u >= 0x80)
+      mots.back() += static_cast<char>(std::tolower(u));
+    else if (!mots.back().empty())
+      mots.emplace_back();
+  }
+  if (mots.back().empty()) mots.pop_back();
+  return mots;
+}
+
+bool Commence_Par(const std::string& mot, const std::string& debut) { return mot.rfind(debut, 0) == 0; }
+bool Finit_Par(const std::string& mot, const std::string& fin) {
+  return mot.size() >= fin.size() && mot.compare(mot.size() - fin.size(), fin.size(), fin) == 0;
+}
+
+// Whether a converted piece has an end that a buffer stop closes.
+bool A_Un_Heurtoir(const Type_Ecrit& t) {
+  return std::ranges::any_of(t.Heurtoir, [](bool h) { return h; });
+}
+
+// The H0 buffer stop's length for the H0 gauge.
+constexpr double Longueur_Heurtoir_H0 = 77.5;
+constexpr double Ecartement_H0 = 16.5;
+
 }  // namespace
+
+double Ecartement_Echelle(const std::string& echelle) { return echelle == "HO" ? Ecartement_H0 : 0; }
+
+Type_Ecrit Heurtoir_Generique(double ecartement_mm) {
+  Type_Ecrit t;
+  t.Reference = Reference_Heurtoir;
+  t.Libelle = Libelle_Heurtoir;
+  Route_Ecrite r;
+  r.A = 0;
+  r.B = 1;
+  r.Droite = true;
+  r.Longueur = Longueur_Heurtoir_H0 * ecartement_mm / Ecartement_H0;
+  t.Routes.push_back(r);
+  t.Heurtoir[1] = true;
+  return t;
+}
+
+std::string Motif_Nom_XTP(const std::string& description) {
+  const std::vector<std::string> mots = Mots(description);
+  for (size_t i = 0; i < mots.size(); ++i) {
+    const std::string& m = mots[i];
+    const bool suivi_de_bande = i + 1 < mots.size() && mots[i + 1] == "strip";
+    if (Finit_Par(m, "schwellenband") ||
+        ((m == "sleeper" || m == "sleepers" || m == "tie") && suivi_de_bande))
+      return Message_Texte(Texte_Message::Motif_Traverses);
+  }
+  for (const std::string& m : mots)
+    if (m == "flex" || m == "flexible" || Commence_Par(m, "flexgleis") || Commence_Par(m, "flextrack"))
+      return Message_Texte(Texte_Message::Motif_Flexible);
+  return {};
+}
 
 Import_XTP Importe_XTP(const std::vector<std::string>& fichiers, const std::string& echelle) {
   Import_XTP r;
@@ -33,8 +101,15 @@ Import_XTP Importe_XTP(const std::vector<std::string>& fichiers, const std::stri
       Piece_Importee i;
       i.Fichier = nom;
       i.Titre = p.Fabricant + " " + p.Description;
-      Conversion_XTP c = Convertit_Piece_XTP(p);
+      i.Nom = Sans_Blancs(p.Description);
       i.Reference = Reference_Propre(p.Reference, p.Description);
+      const std::string motif = Motif_Nom_XTP(p.Description);
+      if (!motif.empty()) {
+        i.Raison = motif;
+        r.Pieces.push_back(std::move(i));
+        continue;
+      }
+      Conversion_XTP c = Convertit_Piece_XTP(p);
       i.Convertie = c.Convertie;
       i.Ecart_mm = c.Ecart_mm;
       if (c.Convertie) {
@@ -54,16 +129,31 @@ Import_XTP Importe_XTP(const std::vector<std::string>& fichiers, const std::stri
       r.Pieces.push_back(std::move(i));
     }
   }
+  const double ecartement = Ecartement_Echelle(echelle);
+  if (!r.Types.empty() && ecartement > 0 && std::ranges::none_of(r.Types, A_Un_Heurtoir)) {
+    Type_Ecrit h = Heurtoir_Generique(ecartement);
+    for (int n = 2; pris.count(h.Reference); ++n)
+      h.Reference = std::string(Reference_Heurtoir) + "-" + std::to_string(n);
+    char mm[32];
+    std::snprintf(mm, sizeof mm, "%.1f", ecartement);
+    r.Ajoutees.push_back({h.Reference, Message_Texte(Texte_Message::Import_Nom_Heurtoir),
+                          Message_Texte(Texte_Message::Motif_Heurtoir_Generique, {mm})});
+    r.Types.push_back(std::move(h));
+  }
   return r;
 }
 
 std::string Ligne_Rapport(const Piece_Importee& p) {
-  if (!p.Convertie)
-    return p.Reference + "  " + Message_Texte(Texte_Message::Import_Ecartee) + "  " + p.Raison;
+  const std::string piece = p.Reference + (p.Nom.empty() ? "" : " (" + p.Nom + ")");
+  if (!p.Convertie) return piece + "  " + Message_Texte(Texte_Message::Import_Ecartee) + "  " + p.Raison;
   char mm[32];
   std::snprintf(mm, sizeof mm, "%.2f mm", p.Ecart_mm);
-  return p.Reference + "  " + Message_Texte(Texte_Message::Import_Convertie) + "  " + mm +
+  return piece + "  " + Message_Texte(Texte_Message::Import_Convertie) + "  " + mm +
          (p.Raison.empty() ? "" : "  (" + p.Raison + ")");
+}
+
+std::string Ligne_Rapport(const Piece_Ajoutee& p) {
+  return p.Reference + " (" + p.Nom + ")  " + Message_Texte(Texte_Message::Import_Ajoutee) + "  " + p.Raison;
 }
 
 std::string Resume_Rapport(const Import_XTP& r) {

@@ -64,6 +64,7 @@ void MENU_Importer_Click() {
   Import_Rapport = {};
   Import_Rapport.Lignes = r.Problemes;
   for (const auto& p : r.Pieces) Import_Rapport.Lignes.push_back(Ligne_Rapport(p));
+  for (const auto& p : r.Ajoutees) Import_Rapport.Lignes.push_back(Ligne_Rapport(p));
   Import_Rapport.Lignes.push_back(Resume_Rapport(r));
   Import_Rapport.Convertis = r.Convertis();
   UI().Montre_Fenetre(Controles::Import, true);

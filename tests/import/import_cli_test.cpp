@@ -53,19 +53,22 @@ TEST(Import_Cli, RapportCatalogueEtStatut) {
   EXPECT_EQ(s.statut, 0);
   EXPECT_EQ(s.texte,
             "vorbel-cli import-xtp: test.xtp:26: an end needs 3 numbers\n"
-            "100  converted  0.00 mm\n"
-            "100-2  converted  0.00 mm  (part number 100 is used twice: written as 100-2)\n"
-            "101  skipped  reverse curve\n"
+            "100 (Straight 4in)  converted  0.00 mm\n"
+            "100-2 (Straight 8in)  converted  0.00 mm  (part number 100 is used twice: written as 100-2)\n"
+            "101 (S curve)  skipped  reverse curve\n"
+            "HT (Buffer stop)  added  generic buffer stop for the 16.5 mm gauge: the files bring none\n"
             "2 of 3 pieces converted\n");
   // The catalogue: code page, CR LF, read back by the program's reader.
   const std::string rail = d.lit("Sortie/Test.rail");
-  EXPECT_EQ(rail.substr(0, 4), "2\r\n\"");
+  EXPECT_EQ(rail.substr(0, 4), "3\r\n\"");
   Lecteur_Texte l;
   l.Depuis_Texte(Cp1252_Vers_Utf8(rail));
   std::vector<ModeleVoie> types;
   ASSERT_TRUE(Lit_Rail(l, types)) << l.Message_Erreur();
-  ASSERT_EQ(types.size(), 3u);
+  ASSERT_EQ(types.size(), 4u);
   EXPECT_EQ(types[2].Reference, "100-2");
+  EXPECT_EQ(types[3].Reference, "HT");
+  EXPECT_NE(types[3].Heurtoir[1], 0);
   EXPECT_EQ(types[2].Libelle, "Straight 8in");
   EXPECT_NEAR(Position_Bout_Type(types[2], 1).x, 203.2, 1e-3);
   EXPECT_EQ(types[2].Mat_Itineraire[0], 1);  // long enough for a mast
@@ -79,6 +82,8 @@ TEST(Import_Cli, RapportCatalogueEtStatut) {
   EXPECT_EQ(j["pieces"][2],
             nlohmann::json::parse(R"({"file":"test.xtp","title":"Test S curve","reference":"101",
             "converted":false,"reason":"reverse curve","error_mm":0.0})"));
+  EXPECT_EQ(j["added"], nlohmann::json::parse(R"([{"reference":"HT","title":"Buffer stop",
+            "reason":"generic buffer stop for the 16.5 mm gauge: the files bring none"}])"));
 }
 
 TEST(Import_Cli, RefusEtErreurs) {
@@ -102,7 +107,8 @@ TEST(Import_Cli, RefusEtErreurs) {
        "vorbel-cli import-xtp: unknown argument --bogus\n"},
       {{"import-xtp", "aucune.xtp", "--out", "x.rail"},
        1,
-       "1  skipped  reverse curve\n0 of 1 pieces converted\nvorbel-cli: no piece converted: x.rail is not "
+       "1 (S)  skipped  reverse curve\n0 of 1 pieces converted\nvorbel-cli: no piece converted: x.rail is "
+       "not "
        "written\n"},
       {{"import-xtp", "absent.xtp", "--out", "x.rail"},
        1,
@@ -124,7 +130,8 @@ TEST(Import_Cli, MarklinC) {
   Dossier_Temp d;
   Sortie_Cli s = Lance_Cli({"import-xtp", Marklin_C, "--out", "Marklin C.rail"});
   ASSERT_EQ(s.statut, 0) << s.texte;
-  EXPECT_NE(s.texte.find("24130  converted"), std::string::npos);
+  EXPECT_NE(s.texte.find("24130 (Curved R1=360mm 30\xC2\xB0)  converted"), std::string::npos);
+  EXPECT_EQ(s.texte.find("added"), std::string::npos);  // its own buffer stops
 
   std::vector<std::string> anneau(12, "24130");
   std::vector<std::pair<std::array<int, 2>, std::array<int, 2>>> liens;

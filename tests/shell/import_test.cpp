@@ -50,8 +50,8 @@ TEST_F(Import, RapportNomCatalogueEtRelance) {
   EXPECT_EQ(ui.demandes[0].Mode, 2);
   EXPECT_EQ(ui.fenetres, std::vector<std::string>({"+Import*"}));
   EXPECT_EQ(Import_Rapport.Lignes,
-            std::vector<std::string>({"1  converted  0.00 mm", "2  skipped  reverse curve",
-                                      "3  converted  0.00 mm", "2 of 3 pieces converted"}));
+            std::vector<std::string>({"1 (Straight)  converted  0.00 mm", "2 (S)  skipped  reverse curve",
+                                      "3 (Buffer)  converted  0.00 mm", "2 of 3 pieces converted"}));
   // The invalid name, the kept catalogue, the restart question.
   ASSERT_EQ(ui.messages.size(), 3u);
   EXPECT_EQ(ui.messages[1].boutons, Boutons::Oui_Non);
@@ -94,10 +94,10 @@ TEST_F(Import, RapportDansLaLangue) {
   Charge_Langue(".\\Vorbel\\Local\\Deutsch.txt");
   ui.fichiers = {chemin("a.xtp") + "\n" + chemin("b.xtp")};
   MENU_Importer_Click();
-  EXPECT_EQ(Import_Rapport.Lignes, std::vector<std::string>({"1  umgewandelt  0.00 mm",
-                                                             "2  \xC3\xBC"
+  EXPECT_EQ(Import_Rapport.Lignes, std::vector<std::string>({"1 (Straight)  umgewandelt  0.00 mm",
+                                                             "2 (S)  \xC3\xBC"
                                                              "bergangen  Gegenbogen",
-                                                             "3  umgewandelt  0.00 mm",
+                                                             "3 (Buffer)  umgewandelt  0.00 mm",
                                                              "2 von 3 Gleisst\xC3\xBC"
                                                              "cken umgewandelt"}));
 }

@@ -113,5 +113,10 @@ SECTIONS = [
                   "ein Gleisende liegt auf Ende 0",
                   "%1 Gleisstücke dieser Anlage stehen nicht im Gleiskatalog; sie bleiben außerhalb der Anlage und werden in ihrer Datei behalten:%2",
                   "nicht im Katalog",
-                  "Die Datei %1|existiert nicht mehr; sie wird aus der Liste der zuletzt geöffneten Dateien entfernt."]),
+                  "Die Datei %1|existiert nicht mehr; sie wird aus der Liste der zuletzt geöffneten Dateien entfernt.",
+                  "hinzugefügt",
+                  "Prellbock",
+                  "allgemeiner Prellbock für die Spurweite %1 mm: die Dateien enthalten keinen",
+                  "Flexgleis",
+                  "Schwellenband"]),
 ]

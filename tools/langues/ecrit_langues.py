@@ -128,7 +128,12 @@ SECTIONS = {
                       "une extrémité est sur l'extrémité 0",
                       "%1 pièces de ce réseau ne sont pas dans le catalogue de voies ; elles sont laissées hors du réseau et gardées dans son fichier :%2",
                       "absente du catalogue",
-                      "Ce fichier %1|n'existe plus ; il est retiré de la liste des fichiers récents."]),
+                      "Ce fichier %1|n'existe plus ; il est retiré de la liste des fichiers récents.",
+                      "ajoutée",
+                      "Heurtoir",
+                      "heurtoir générique pour l'écartement de %1 mm : les fichiers n'en ont aucun",
+                      "voie flexible",
+                      "bande de traverses"]),
     ],
     "English": [
         ("PRINCIPALE", ["Current mode", "Edit", "View", "About", "Open a layout",
@@ -218,7 +223,12 @@ SECTIONS = {
                       "an end lies on end 0",
                       "%1 pieces of this layout are not in the track catalogue; they are left out of the layout and kept in its file:%2",
                       "not in the catalogue",
-                      "This file %1|doesn't exist any more; it is taken off the list of recent files."]),
+                      "This file %1|doesn't exist any more; it is taken off the list of recent files.",
+                      "added",
+                      "Buffer stop",
+                      "generic buffer stop for the %1 mm gauge: the files bring none",
+                      "flex track",
+                      "sleeper strip"]),
     ],
 }
 

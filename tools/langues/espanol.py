@@ -116,5 +116,10 @@ SECTIONS = [
                   "un extremo coincide con el extremo 0",
                   "%1 piezas de esta maqueta no están en el catálogo de vías; quedan fuera de la maqueta y se conservan en su archivo:%2",
                   "no está en el catálogo",
-                  "El archivo %1|ya no existe; se quita de la lista de archivos recientes."]),
+                  "El archivo %1|ya no existe; se quita de la lista de archivos recientes.",
+                  "añadida",
+                  "Topera",
+                  "topera genérica para el ancho de %1 mm: los archivos no traen ninguna",
+                  "vía flexible",
+                  "tira de traviesas"]),
 ]

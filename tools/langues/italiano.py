@@ -115,5 +115,10 @@ SECTIONS = [
                   "un'estremità coincide con l'estremità 0",
                   "%1 pezzi di questo plastico non sono nel catalogo dei binari; restano fuori dal plastico e sono conservati nel suo file:%2",
                   "non nel catalogo",
-                  "Il file %1|non esiste più; viene tolto dall'elenco dei file recenti."]),
+                  "Il file %1|non esiste più; viene tolto dall'elenco dei file recenti.",
+                  "aggiunto",
+                  "Respingente",
+                  "respingente generico per lo scartamento di %1 mm: i file non ne contengono",
+                  "binario flessibile",
+                  "striscia di traversine"]),
 ]

@@ -115,5 +115,10 @@ SECTIONS = [
                   "een spooreinde ligt op einde 0",
                   "%1 spoorstukken van deze baan staan niet in de sporencatalogus; ze blijven buiten de baan en worden in het bestand bewaard:%2",
                   "niet in de catalogus",
-                  "Het bestand %1|bestaat niet meer; het wordt uit de lijst van recente bestanden verwijderd."]),
+                  "Het bestand %1|bestaat niet meer; het wordt uit de lijst van recente bestanden verwijderd.",
+                  "toegevoegd",
+                  "Stootblok",
+                  "algemeen stootblok voor de spoorwijdte van %1 mm: de bestanden bevatten er geen",
+                  "flexrail",
+                  "dwarsliggerstrook"]),
 ]
