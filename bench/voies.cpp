@@ -66,9 +66,10 @@ void BM_Chargement_Catalogues(benchmark::State& state) {
   App.Pas_Texture_Dynamique = FAUX;
   const std::string dossier = std::string(Dossier_Donnees) + "Textures\\";
   for (auto _ : state) {
+    std::vector<Avis> avis;
     for (const char* f : {"Catenaire.wall", "Roue2.wall", "Selection rouge.wall", "Selection vert.wall",
                           "Selection bleu.wall", "Aiguille.wall", "Attele.wall"})
-      Charge_Objet_Montre(dossier + f)->ScaleMesh(0.01f, 0.01f, 0.01f);
+      Charge_Objet_Avis(dossier + f, avis)->ScaleMesh(0.01f, 0.01f, 0.01f);
     DirectX_Partage().Load_Texture(dossier + "Verdure.bmp");
     Objets_Voie o = Lit_Objets_Voie();
     Objets_Fixes.Traverses = o.Traverses;

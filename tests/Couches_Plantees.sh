@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # scripts/check-includes on a copy of the sources with one fault planted at a time: an
-# upward include, a call of the windowing interface in the layout, an include circle
-# between two files of one library. Each must be named with its file; the copy without
+# upward include, a call of the windowing interface below the editor (in the layout,
+# the scene, the base), an include circle between two files of one library. Each must be named with its file; the copy without
 # a fault must pass.
 set -euo pipefail
 SOURCE="$1"
@@ -31,6 +31,11 @@ plante() {  # NAME FILE TEXT EXPECTED: appends TEXT to FILE, expects EXPECTED in
 plante "upward include" layout/Reseau.cpp '#include "view/Boucle.h"' "src/layout/Reseau.cpp:"
 plante "UI() in the layout" layout/Reseau.cpp 'void f() { UI().Active("MENU_Coller", true); }' \
   "src/layout/Reseau.cpp:"
+plante "UI() in the scene" scene/Scene.cpp 'void f() { UI().Liste("ChoixElement(0)", {}); }' \
+  "src/scene/Scene.cpp:"
+plante "UI() in the base" base/Fichiers.cpp 'void f() { UI().Termine(); }' "src/base/Fichiers.cpp:"
+plante "UI() in a header of the base" base/Interface.h 'inline void f() { auto& ui = UI(); ui.Termine(); }' \
+  "src/base/Interface.h:"
 plante "include circle" layout/Reseau.h '#include "layout/Placement.h"' \
   "src/layout/Placement -> src/layout/Reseau -> src/layout/Placement"
 echo "every planted fault was found"

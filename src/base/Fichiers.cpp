@@ -6,7 +6,6 @@
 #include <fstream>
 
 #include "base/Etat.h"
-#include "base/Interface.h"
 #include "base/Messages.h"
 #include "base/Regles.h"
 
@@ -20,15 +19,9 @@ int16_t Fichier_Existe(const std::string& chemin) {
   return Drapeau(static_cast<bool>(f));
 }
 
-void Ouvre_Fichier(const std::string& chemin, Lecteur_Texte& lecteur) {
-  for (;;) {
-    while (!Est_Vrai(Fichier_Existe(chemin))) {
-      Reponse r = UI().Message(Message_Texte(Texte_Message::Fichier_Absent, {chemin}),
-                               Boutons::Reessayer_Annuler, Icone::Question, "Vorbel");
-      if (r != Reponse::Reessayer) UI().Termine();
-    }
-    if (lecteur.Ouvre(Chemin_Natif(chemin))) return;
-  }
+Avis Ouvre_Fichier(const std::string& chemin, Lecteur_Texte& lecteur) {
+  if (Est_Vrai(Fichier_Existe(chemin)) && lecteur.Ouvre(Chemin_Natif(chemin))) return {};
+  return {Message_Texte(Texte_Message::Fichier_Absent, {chemin})};
 }
 
 std::string Chemin_Relatif(const std::string& chemin, const std::string& dossier) {
@@ -38,36 +31,6 @@ std::string Chemin_Relatif(const std::string& chemin, const std::string& dossier
   fs::path rel = p.lexically_relative(d);
   if (rel.empty() || *rel.begin() == "..") return chemin;
   return "." + std::string(1, fs::path::preferred_separator) + rel.string();
-}
-
-std::string Choisit_Fichier(const std::string& titre, const std::string& nom_initial,
-                            const std::string& motif, const std::string& description, int mode,
-                            std::string& dossier_sortie) {
-  std::error_code ec;
-  fs::path courant = fs::current_path(ec);
-  Demande_Fichier d;
-  d.Titre = titre;
-  d.Nom_Initial = nom_initial;
-  d.Filtre = (description.empty() ? Message_Texte(Texte_Message::Tous_Fichiers) : description) + " (" +
-             motif + ")|" + motif;
-  d.Mode = mode;
-  d.Dossier = courant.string();
-  // A name with a folder part opens the dialog in that folder, on the file's own name.
-  if (!nom_initial.empty()) {
-    fs::path initial = Chemin_Natif(nom_initial);
-    fs::path dossier = initial.parent_path();
-    if (!dossier.empty()) {
-      if (dossier.is_relative()) dossier = courant / dossier;
-      if (fs::is_directory(dossier, ec)) {
-        d.Dossier = dossier.lexically_normal().string();
-        d.Nom_Initial = initial.filename().string();
-      }
-    }
-  }
-  std::string choisi = UI().Dialogue_Fichier(d);
-  dossier_sortie = choisi.empty() ? courant.string() : fs::path(choisi).parent_path().string();
-  fs::current_path(courant, ec);
-  return Chemin_Relatif(choisi, courant.string());
 }
 
 void Ouvre_Journal(const std::string& chemin, int16_t vider) {

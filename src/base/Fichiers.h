@@ -4,25 +4,20 @@
 #include <cstdint>
 #include <string>
 
+#include "base/Interface.h"
 #include "base/Texte_Fichier.h"
 
 // -1 when the file can be opened for reading, 0 otherwise.
 int16_t Fichier_Existe(const std::string& chemin);
 
-// Opens a data file for reading; while it is missing, asks Retry or Cancel. Cancel
-// ends the program at once. Never returns without the file read into the reader.
-void Ouvre_Fichier(const std::string& chemin, Lecteur_Texte& lecteur);
+// Opens a data file for reading: nothing to say once it is in the reader, otherwise
+// the message that names the missing file. Start-up first waits for the files it
+// cannot do without (Exige_Fichier, editor/Dialogues.h).
+Avis Ouvre_Fichier(const std::string& chemin, Lecteur_Texte& lecteur);
 
-// Runs the file dialog (mode 0 open, 1 save) and returns the chosen path, empty when
-// nothing was chosen. A path inside the current directory comes back relative to it,
-// as "." followed by a separator and the rest. dossier_sortie receives the folder the
-// dialog was left in.
-std::string Choisit_Fichier(const std::string& titre, const std::string& nom_initial,
-                            const std::string& motif, const std::string& description, int mode,
-                            std::string& dossier_sortie);
-
-// The relative-path rule of the file dialog on its own: chemin is absolute,
-// dossier the current directory.
+// The file dialog's relative-path rule (Choisit_Fichier, editor/Dialogues.h): a path
+// inside the folder dossier comes back relative to it, as "." followed by a separator
+// and the rest; chemin is absolute.
 std::string Chemin_Relatif(const std::string& chemin, const std::string& dossier);
 
 void Ouvre_Journal(const std::string& chemin, int16_t vider);

@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "base/Etat.h"
-#include "base/Interface.h"
 #include "base/Texte_Fichier.h"
 
 namespace {
@@ -24,37 +23,21 @@ bool Meme_Fichier(const std::string& a, const std::string& b) {
   return a == b || (!a.empty() && !b.empty() && Fichier_Nomme(a) == Fichier_Nomme(b));
 }
 
-void MAJ_NomFichier(const std::string& nom) {
+bool MAJ_NomFichier(const std::string& nom) {
   auto& l = App.Fichiers_Recents;
   for (const auto& s : l)
-    if (Meme_Fichier(s, nom)) return;
+    if (Meme_Fichier(s, nom)) return false;
   for (int i = 3; i > 0; --i) l[i] = l[i - 1];
   l[0] = nom;
-  MAJ_MenuNomFichier();
   App.Parametres_Modifies = VRAI;
+  return true;
 }
 
-void Retire_NomFichier(int index) {
+bool Retire_NomFichier(int index) {
   auto& l = App.Fichiers_Recents;
-  if (index < 0 || index > 3 || l[size_t(index)].empty()) return;
+  if (index < 0 || index > 3 || l[size_t(index)].empty()) return false;
   for (int i = index; i < 3; ++i) l[size_t(i)] = l[size_t(i) + 1];
   l[3].clear();
-  MAJ_MenuNomFichier();
   App.Parametres_Modifies = VRAI;
-}
-
-void MAJ_MenuNomFichier() {
-  bool un = false;
-  for (int i = 0; i < 4; ++i) {
-    const Nom_Controle ctl = Controles::MENU_NomFichier(i);
-    const auto& s = App.Fichiers_Recents[i];
-    if (!s.empty()) {
-      UI().Legende(ctl, "&" + std::to_string(i + 1) + " " + s);
-      UI().Visible(ctl, true);
-      un = true;
-    } else {
-      UI().Visible(ctl, false);
-    }
-  }
-  UI().Visible(Controles::MENU_Fichier_Moins1, un);
+  return true;
 }

@@ -30,7 +30,3 @@ Interface_Fenetres* g_ui = &g_silencieuse;
 
 Interface_Fenetres& UI() { return *g_ui; }
 void Installe_Interface(Interface_Fenetres* ui) { g_ui = ui ? ui : &g_silencieuse; }
-
-void Montre_Avis(const Avis& a) {
-  if (!a.Vide()) UI().Message(a.Texte, Boutons::OK, a.Genre, "Vorbel");
-}

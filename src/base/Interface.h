@@ -1,8 +1,10 @@
-// The one road from the program's logic to its windows: message boxes, file dialogs,
-// the input box, and the enabled, visible, checked, value and caption states of the
-// controls. The Qt shell implements it; tests install a scripted double. Windows and
-// controls are named by the constants of base/Controles.h: Controles::ModeSaisie(1),
-// Controles::MENU_Coller, Controles::Principale.
+// The one road from the program to its windows: message boxes, file dialogs, the
+// input box, and the enabled, visible, checked, value and caption states of the
+// controls. Only the editor, the view and the shell take it (UI()); the libraries
+// below them report through return values. The Qt shell implements it; tests install
+// a scripted double. Windows and controls are named by the constants of
+// base/Controles.h: Controles::ModeSaisie(1), Controles::MENU_Coller,
+// Controles::Principale.
 #pragma once
 
 #include <string>
@@ -115,13 +117,12 @@ class Interface_Silencieuse : public Interface_Fenetres {
 // button, no file chosen, controls ignored) until another is installed.
 Interface_Fenetres& UI();
 
-// What went wrong, told by the logic to whoever shows it (the editor or the shell):
-// the text of a message box with OK, captioned "Vorbel". Empty: nothing went wrong.
+// What went wrong, told by the logic and the scene to whoever shows it (the editor or
+// the shell, with Montre_Avis, editor/Dialogues.h): the text of a message box with
+// OK, captioned "Vorbel". Empty: nothing went wrong.
 struct Avis {
   std::string Texte;
   Icone Genre = Icone::Critique;
   bool Vide() const { return Texte.empty(); }
 };
-// Shows the message; nothing for an empty one.
-void Montre_Avis(const Avis& a);
 void Installe_Interface(Interface_Fenetres* ui);  // nullptr puts the silent one back

@@ -1,5 +1,5 @@
-// The texts of the messages and the standard buttons that the program's libraries show
-// through UI(), whatever their layer, and the words of the reports they write for the
+// The texts of the messages and the standard buttons of the program's libraries,
+// whatever their layer (the editor and the shell show them), and the words of the reports they write for the
 // windows (the track import's): the built-in English ones until a language file is
 // loaded (vorbel-cli never loads one, so its output keeps them), then those of the file's section MESSAGES,
 // in the order of the names below. In a text, "%1" and "%2" stand for what the message fills in and "|" for a

@@ -13,6 +13,7 @@
 #include "cli/Cli_Reseau.h"
 #include "cli/Donnees_Cli.h"
 #include "cli/Interface_Cli.h"
+#include "editor/Dialogues.h"
 #include "engine/ClassDirectX.h"
 #include "engine/Export_GLTF.h"
 #include "engine/Frame.h"
@@ -54,11 +55,12 @@ void exporte() {
   App = Etat_Application{};
   App.Pas_Texture_Dynamique = VRAI;
   Son.DSound = std::make_unique<ClassDirectSound>(ClassDirectSound::En_Memoire{});
-  Charge_Objets_Fixes();
+  Montre_Avis(Charge_Objets_Fixes());
   Cli_Charge_Rail(rail);
-  Construit_Voies();
-  Charge_Wagons(std::move(types_wagons));
-  Charge_Decors();
+  Montre_Avis(Construit_Voies());
+  Montre_Avis(Charge_Wagons(std::move(types_wagons)));
+  Exige_Fichier(Fichier_Decors);
+  Montre_Avis(Charge_Decors());
   ui.Verifie();
   Cli_Charge_Reseau(reseau);
   ClassDirectX& dx = DirectX_Partage();

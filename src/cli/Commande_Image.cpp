@@ -24,6 +24,7 @@
 #include "cli/Cli_Reseau.h"
 #include "cli/Donnees_Cli.h"
 #include "cli/Interface_Cli.h"
+#include "editor/Dialogues.h"
 #include "editor/Menu_Fichier.h"
 #include "engine/ClassDirectX.h"
 #include "engine/Image_PNG.h"
@@ -102,11 +103,12 @@ void image() {
   // train's sounds are mixed into memory, never played.
   App = Etat_Application{};
   Son.DSound = std::make_unique<ClassDirectSound>(ClassDirectSound::En_Memoire{});
-  Charge_Objets_Fixes();
+  Montre_Avis(Charge_Objets_Fixes());
   Cli_Charge_Rail(rail);
-  Construit_Voies();
-  Charge_Wagons(std::move(types_wagons));
-  Charge_Decors();
+  Montre_Avis(Construit_Voies());
+  Montre_Avis(Charge_Wagons(std::move(types_wagons)));
+  Exige_Fichier(Fichier_Decors);
+  Montre_Avis(Charge_Decors());
   ui.Verifie();
   Cli_Charge_Reseau(reseau);
 

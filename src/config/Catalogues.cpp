@@ -64,16 +64,18 @@ Avis Avis_Catalogue(Texte_Message quoi, const std::string& fichier, const Lecteu
 
 std::vector<ModeleWagon> Lit_Fichier_Wagons(Avis& avis) {
   Lecteur_Texte l;
-  Ouvre_Fichier(Fichier_Wagons, l);
-  std::vector<ModeleWagon> wagons;
+  std::vector<ModeleWagon> wagons(1);
+  avis = Ouvre_Fichier(Fichier_Wagons, l);
+  if (!avis.Vide()) return wagons;
   if (!Lit_Wagons(l, wagons)) avis = Avis_Catalogue(Texte_Message::Catalogue_Wagons_Abime, Fichier_Wagons, l);
   return wagons;
 }
 
 std::vector<ModeleDecor> Lit_Fichier_Decors(Avis& avis) {
   Lecteur_Texte l;
-  Ouvre_Fichier(Fichier_Decors, l);
-  std::vector<ModeleDecor> decors;
+  std::vector<ModeleDecor> decors(1);
+  avis = Ouvre_Fichier(Fichier_Decors, l);
+  if (!avis.Vide()) return decors;
   if (!Lit_Decors(l, decors)) avis = Avis_Catalogue(Texte_Message::Catalogue_Decors_Abime, Fichier_Decors, l);
   return decors;
 }

@@ -58,9 +58,9 @@ inline constexpr const char* Fichier_Decors = ".\\Vorbel\\Base.deco";
 bool Lit_Wagons(Lecteur_Texte& lecteur, std::vector<ModeleWagon>& wagons);
 bool Lit_Decors(Lecteur_Texte& lecteur, std::vector<ModeleDecor>& decors);
 
-// Base.wag and Base.deco opened with the Retry/Cancel prompt while missing and read
-// without meshes. For a damaged file, `avis` gets the message naming the file and its
-// first problem; the types read whole before it are kept.
+// Base.wag and Base.deco read without meshes. For a missing file, `avis` gets the
+// message naming it and the list holds entry 0 alone; for a damaged file, the message
+// naming the file and its first problem, and the types read whole before it are kept.
 std::vector<ModeleWagon> Lit_Fichier_Wagons(Avis& avis);
 std::vector<ModeleDecor> Lit_Fichier_Decors(Avis& avis);
 

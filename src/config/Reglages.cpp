@@ -2,19 +2,18 @@
 
 #include "base/Etat.h"
 #include "base/Fichiers.h"
-#include "base/Fichiers_Recents.h"
 #include "base/Interface.h"
 #include "base/Messages.h"
 
-void Charge_Ini() {
+Avis Charge_Ini() {
   Lecteur_Texte f;
-  Ouvre_Fichier(Fichier_Ini, f);
+  if (Avis absent = Ouvre_Fichier(Fichier_Ini, f); !absent.Vide()) return absent;
   // A short file gives empty lines for what is missing; a first line that is not a
   // number reads as 0.
   std::string premiere = f.Fin() ? std::string() : f.Lit_Ligne();
   App.Pas_Texture_Dynamique = Drapeau(Val(premiere) != 0);
   for (auto& slot : App.Fichiers_Recents) slot = f.Fin() ? std::string() : f.Lit_Ligne();
-  MAJ_MenuNomFichier();
+  return {};
 }
 
 Avis Sauve_Ini() {

@@ -145,9 +145,9 @@ void Complete_Langue(Etat_Textes& t, const Etat_Textes& secours) {
   }
 }
 
-void Charge_Langue(const std::string& fichier) {
+Avis Charge_Langue(const std::string& fichier) {
   Lecteur_Texte f;
-  Ouvre_Fichier(fichier, f);
+  if (Avis absent = Ouvre_Fichier(fichier, f); !absent.Vide()) return absent;
   std::vector<std::string> lignes;
   while (!f.Fin_Fichier()) {
     lignes.push_back(f.Lit_Ligne());
@@ -161,6 +161,7 @@ void Charge_Langue(const std::string& fichier) {
   if (M > 0)
     for (int k = 0; k < Nombre_Textes_Section("MESSAGES"); ++k) messages.push_back(Textes(M + k));
   Fixe_Messages(messages);
+  return {};
 }
 
 const Section_Langue Sections_Langue[12] = {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Controles.h"
+#include "base/Interface.h"
 
 struct Etat_Textes {
   std::vector<std::string> Lignes{std::string()};  // entry 0 is always the empty text
@@ -71,8 +72,9 @@ int Nombre_Textes_Section(const Etat_Textes& t, const std::string& nom);
 // messages (base/Messages.h). Where the file lacks a text of the sections of our own
 // (COMMANDES to MESSAGES: files older than them, or cut short), the English file of
 // the same folder gives it. The shell applies the main window's captions
-// (Legendes_Langue, shell/Dialogue_Driver.h).
-void Charge_Langue(const std::string& fichier);
+// (Legendes_Langue, shell/Dialogue_Driver.h). When the file cannot be read, the
+// message that names it, and Langue stays as it was.
+Avis Charge_Langue(const std::string& fichier);
 
 // The rules of the file on its own, without applying anything (used by tests and by
 // the check of the shipped language files).

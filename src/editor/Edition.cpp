@@ -9,6 +9,7 @@
 #include "base/Remise_A_Zero.h"
 #include "config/Catalogues.h"
 #include "config/Textes.h"
+#include "editor/Dialogues.h"
 #include "editor/Edition_Reseau.h"
 #include "scene/Messages_Moteur.h"
 #include "track/Catalogue_Voies.h"
@@ -33,7 +34,7 @@ void dessine(const std::shared_ptr<MeshBuilder>& mesh, F place) {
   }
   if (!dx) return;
   place(*dx, b);
-  Montre_Erreur_Moteur(dx->Render(FAUX));
+  Montre_Avis(Avis_Moteur(dx->Render(FAUX)));
   if (mesh) dx->dxScene->DeleteVisual(mesh);
 }
 

@@ -61,6 +61,16 @@ void Montre_Placement(const std::vector<Jonction>& jonctions) {
   if (Reseau.Reseau_Voies.size() > 1) UI().Active(Controles::ModeSaisie(1), Visualisation_Permise(Reseau));
 }
 
+void Montre_Choix_Element() {
+  Remplit_Choix_Element();
+  std::vector<std::string> noms;
+  for (const Choix_Element& e : Scene.Liste_Elements) noms.push_back(e.Nom);
+  for (int k = 0; k < Controles::ChoixElement.Nombre(); ++k) {
+    UI().Liste(Controles::ChoixElement(k), noms);
+    UI().Valeur(Controles::ChoixElement(k), 0);
+  }
+}
+
 void Modifie_Reseau(Commande nom, const std::function<void()>& change, const std::function<void()>& apres) {
   Memorise_Reseau(nom);
   Detache_Scene();
@@ -82,7 +92,7 @@ int16_t Ajoute_Voie(int16_t type, float rotation, Commande nom) {
     Presse_Papier = {1, type, rotation};
   });
   coller_actif();
-  Remplit_Choix_Element();
+  Montre_Choix_Element();
   return c.Case;
 }
 
@@ -96,7 +106,7 @@ int16_t Ajoute_Decor(int16_t type, float rotation, Commande nom) {
     Presse_Papier = {2, type, rotation};
   });
   coller_actif();
-  Remplit_Choix_Element();
+  Montre_Choix_Element();
   return c.Case;
 }
 
@@ -123,7 +133,7 @@ void Supprime_Element(Commande nom) {
   UI().Active(Controles::MENU_Couper, false);
   UI().Active(Controles::MENU_Copier, false);
   coller_actif();
-  Remplit_Choix_Element();
+  Montre_Choix_Element();
 }
 
 namespace {
@@ -144,7 +154,7 @@ void change_d_etat(std::vector<Instantane_Reseau>& depuis, std::vector<Instantan
   Efface_Selection();
   Etend_Scene();
   Attache_Scene();
-  Remplit_Choix_Element();
+  Montre_Choix_Element();
   MAJ_Legende_Principale();
   MAJ_Menus_Historique();
 }

@@ -34,6 +34,10 @@ void Modifie_Reseau(Commande nom, const std::function<void()>& change,
 // layout without a piece keeps the button's state).
 void Montre_Placement(const std::vector<Jonction>& jonctions);
 
+// Both element-choice lists ChoixElement(0) and ChoixElement(1) made again from the
+// composition and the layout (Remplit_Choix_Element, scene/Scene.h), row 0 selected.
+void Montre_Choix_Element();
+
 // Adds a piece (a decor) of the type with the rotation at the point under the mouse,
 // in the highest empty slot or in a new one; the clipboard then holds it. The slot, or
 // 0 when nothing was added: while running, or when every one of the 32767 indexes is

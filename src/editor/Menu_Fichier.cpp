@@ -10,6 +10,7 @@
 #include "base/Regles.h"
 #include "base/Remise_A_Zero.h"
 #include "config/Textes.h"
+#include "editor/Dialogues.h"
 #include "editor/Edition_Reseau.h"
 #include "editor/Historique.h"
 #include "editor/Modes.h"
@@ -28,8 +29,12 @@ void legende_principale(const std::string& nom) {
   Change_Legende_Principale(nom + " :" + Textes(Langue.Index_Inventaire + 3));
 }
 
-// The scene of the new layout, placed; the joins placement made are shown.
-void cree_scene() { Montre_Placement(Cree_Scene()); }
+// The scene of the new layout, placed; the joins placement made and the element-choice
+// lists are shown.
+void cree_scene() {
+  Montre_Placement(Cree_Scene());
+  Montre_Choix_Element();
+}
 
 // Once per opening: the references the catalogue lacks, each with the number of its
 // pieces; those pieces are left out of the layout until a catalogue has them.
@@ -59,11 +64,7 @@ void Cadre_Plan_Reseau() {
 
 bool Reseau_Charge(const std::string& chemin) {
   // A missing file may be put in place and retried; giving up leaves the open layout.
-  while (!Est_Vrai(Fichier_Existe(chemin))) {
-    Reponse r = UI().Message(Message_Texte(Texte_Message::Fichier_Absent, {chemin}),
-                             Boutons::Reessayer_Annuler, Icone::Question, "Vorbel");
-    if (r != Reponse::Reessayer) return false;
-  }
+  if (!Attend_Fichier(chemin)) return false;
   Lecteur_Texte l;
   Etat_Reseau nouveau;
   if (!l.Ouvre(Chemin_Natif(chemin))) l.Signale("the file cannot be read");
@@ -124,7 +125,7 @@ void MENU_Charger() {
   std::string nom = Choisit_Fichier(Textes(Langue.Index_Principale + 4), Nom_Initial_Dialogue(), "*.res",
                                     Texte_Fenetre(Fenetre_Filtre_Reseaux, ""), 0, dossier);
   if (nom.empty()) return;
-  MAJ_NomFichier(nom);
+  if (MAJ_NomFichier(nom)) MAJ_MenuNomFichier();
   Efface_Selection();
   Reseau_Charge(nom);
 }
@@ -142,7 +143,7 @@ bool MENU_Enregistrer() {
                  Icone::Critique, "Vorbel");
     return false;
   }
-  MAJ_NomFichier(nom);
+  if (MAJ_NomFichier(nom)) MAJ_MenuNomFichier();
   Reseau.Nom_Reseau = nom;
   Menu_Fichier.Dernier_Reseau = nom;
   Note_Reseau_Enregistre();
@@ -157,7 +158,7 @@ void MENU_NomFichier(int index) {
   if (!Est_Vrai(Fichier_Existe(nom))) {
     UI().Message(Message_Texte(Texte_Message::Fichier_Recent_Absent, {nom}), Boutons::OK,
                  Icone::Avertissement, "Vorbel");
-    Retire_NomFichier(index);
+    if (Retire_NomFichier(index)) MAJ_MenuNomFichier();
     return;
   }
   if (!Confirme_Abandon_Reseau()) return;
@@ -188,4 +189,20 @@ void MENU_Nouveau() {
   Vide_Historique();
   Note_Reseau_Enregistre();
   Change_Legende_Principale(Etat_Historique{}.Legende);
+}
+
+void MAJ_MenuNomFichier() {
+  bool un = false;
+  for (int i = 0; i < 4; ++i) {
+    const Nom_Controle ctl = Controles::MENU_NomFichier(i);
+    const auto& s = App.Fichiers_Recents[static_cast<size_t>(i)];
+    if (!s.empty()) {
+      UI().Legende(ctl, "&" + std::to_string(i + 1) + " " + s);
+      UI().Visible(ctl, true);
+      un = true;
+    } else {
+      UI().Visible(ctl, false);
+    }
+  }
+  UI().Visible(Controles::MENU_Fichier_Moins1, un);
 }

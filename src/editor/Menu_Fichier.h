@@ -27,6 +27,10 @@ void MENU_Charger();
 bool MENU_Enregistrer();
 void MENU_NomFichier(int index);
 void MENU_Nouveau();
+// Shows the recent files (App.Fichiers_Recents) in the four entries MENU_NomFichier(0..3),
+// "&1 " and the name for each file, and the separator MENU_Fichier_Moins1 below them
+// when there is one.
+void MAJ_MenuNomFichier();
 
 // Before a changed layout is dropped (New, Open, a recent file, Quit): asks whether to
 // save it. Yes saves it through the save dialog; true when the caller may go on (saved,

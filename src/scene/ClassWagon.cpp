@@ -132,11 +132,13 @@ void ClassWagon::Demonte(int16_t n) {
   }
 }
 
-void ClassWagon::Rafraichir(int16_t n) {
+std::vector<Avis> ClassWagon::Rafraichir(int16_t n) {
   Place_Camera(Monte(n));
-  Montre_Erreur_Moteur(dx_.Render(FAUX));
-  Montre_Erreur_Moteur(dx_.Render(VRAI));
+  std::vector<Avis> avis;
+  for (const int16_t presente : {FAUX, VRAI})
+    if (auto erreur = dx_.Render(presente)) avis.push_back(Avis_Moteur(erreur));
   Demonte(n);
   Angle_Apercu += Pas_Angle;
   if (Angle_Apercu > Tour) Angle_Apercu -= Tour;
+  return avis;
 }

@@ -10,7 +10,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "base/Interface.h"
 #include "engine/ClassDirectX.h"
 
 class Surface_Dessin;
@@ -29,8 +31,8 @@ class ClassWagon {
   // background, a very narrow field that sees from 0.01 to 100 scene units.
   void Charge(Surface_Dessin* Zone, int16_t largeur, int16_t hauteur);
   // Draws wagon type n (below 1 or outside the catalogue: the background only), then
-  // turns the camera by one step.
-  void Rafraichir(int16_t n);
+  // turns the camera by one step. The messages of the drawing's failures.
+  std::vector<Avis> Rafraichir(int16_t n);
 
   // The steps of a refresh. Monte puts type n together in the scene and gives the
   // box of its body (all zero when nothing is shown); Place_Camera looks at the box's

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Moteur_Fwd.h"
@@ -33,6 +34,7 @@ enum Genre_Element : int16_t { Element_Centre = 0, Element_Voie = 1, Element_Dec
 struct Choix_Element {
   int16_t Genre = Element_Centre;
   int16_t Index = 0;  // in Reseau_Voies, Reseau_Decors or Composition_Train
+  std::string Nom;    // as the list shows it
 };
 
 struct Etat_Scene {

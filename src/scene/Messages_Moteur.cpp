@@ -1,19 +1,17 @@
 #include "scene/Messages_Moteur.h"
 
-#include "base/Interface.h"
 #include "base/Messages.h"
 #include "base/Regles.h"
 #include "engine/Objet_Wall.h"
 
-void Montre_Erreur_Moteur(const std::optional<Erreur_Moteur>& erreur) {
-  if (!erreur) return;
-  UI().Message(Message_Texte(Texte_Message::Erreur) + Str(erreur->Code) + "\r" + erreur->what(), Boutons::OK,
-               Icone::Critique, "Vorbel");
+Avis Avis_Moteur(const std::optional<Erreur_Moteur>& erreur) {
+  if (!erreur) return {};
+  return {Message_Texte(Texte_Message::Erreur) + Str(erreur->Code) + "\r" + erreur->what()};
 }
 
-std::shared_ptr<MeshBuilder> Charge_Objet_Montre(const std::string& nom) {
+std::shared_ptr<MeshBuilder> Charge_Objet_Avis(const std::string& nom, std::vector<Avis>& avis) {
   std::string erreur;
   auto b = Charge_Objet(nom, erreur);
-  if (!erreur.empty()) UI().Message(erreur, Boutons::OK, Icone::Critique, "Vorbel");
+  if (!erreur.empty()) avis.push_back({erreur});
   return b;
 }

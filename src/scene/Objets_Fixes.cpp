@@ -3,7 +3,6 @@
 #include <string>
 
 #include "base/Etat.h"
-#include "base/Interface.h"
 #include "base/Messages.h"
 #include "base/Remise_A_Zero.h"
 #include "engine/ClassDirectX.h"
@@ -42,7 +41,8 @@ void Donne_Mat_Loin(const std::string& dossier) {
 
 }  // namespace
 
-void Charge_Objets_Fixes() {
+std::vector<Avis> Charge_Objets_Fixes() {
+  std::vector<Avis> avis;
   auto& o = Objets_Fixes;
   const Objet_Fixe table[] = {
       {&o.Traverses[0], "Traverse.wall", false},
@@ -61,7 +61,7 @@ void Charge_Objets_Fixes() {
   };
   const std::string dossier = std::string(Dossier_Donnees) + "Textures\\";
   for (const auto& t : table) {
-    *t.Mesh = Charge_Objet_Montre(dossier + t.Fichier);
+    *t.Mesh = Charge_Objet_Avis(dossier + t.Fichier, avis);
     if (t.Reduit) (*t.Mesh)->ScaleMesh(0.01f, 0.01f, 0.01f);
     // Far away, masts, axles and couplers are drawn through stand-ins of fewer faces.
     const bool roulant = t.Mesh == &o.Mesh_Roue || t.Mesh == &o.Mesh_Attele;
@@ -76,7 +76,7 @@ void Charge_Objets_Fixes() {
   try {
     o.Texture_Verdure = DirectX_Partage().Load_Texture(dossier + "Verdure.bmp");
   } catch (const Erreur_Moteur& e) {
-    UI().Message(Message_Texte(Texte_Message::Texture_Herbe_Absente, {e.what()}), Boutons::OK,
-                 Icone::Avertissement, "Vorbel");
+    avis.push_back({Message_Texte(Texte_Message::Texture_Herbe_Absente, {e.what()}), Icone::Avertissement});
   }
+  return avis;
 }

@@ -6,7 +6,9 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
+#include "base/Interface.h"
 #include "engine/Moteur_Fwd.h"
 
 // The object file of the rails seen from afar, in the data folder's Textures.
@@ -31,5 +33,6 @@ extern Etat_Objets_Fixes Objets_Fixes;
 
 // Start-up: loads every fixed object from its object file in the data folder (the
 // sleepers and the buffer stop in layout units, the others scaled to scene units) and
-// the grass texture; without its grass texture the ground is drawn plain.
-void Charge_Objets_Fixes();
+// the grass texture; without its grass texture the ground is drawn plain. The
+// messages for the files that could not be loaded, in loading order.
+std::vector<Avis> Charge_Objets_Fixes();

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "base/Etat.h"
-#include "base/Interface.h"
 #include "base/Regles.h"
 #include "base/Remise_A_Zero.h"
 #include "base/Unites.h"
@@ -296,28 +295,19 @@ void Libere_Scene() {
 
 void Remplit_Choix_Element() {
   auto& l = Scene.Liste_Elements;
-  l.assign(1, Choix_Element{Element_Centre, 0});
-  std::vector<std::string> noms{"Centre"};
+  l.assign(1, Choix_Element{Element_Centre, 0, "Centre"});
   const auto& comp = Reseau.Composition_Train;
-  for (size_t i = 1; i < comp.size(); ++i) {
-    noms.push_back(Modele_Wagon(comp[i].Modele).Nom);
-    l.push_back({Element_Wagon, int16_t(i)});
-  }
+  for (size_t i = 1; i < comp.size(); ++i)
+    l.push_back({Element_Wagon, int16_t(i), Modele_Wagon(comp[i].Modele).Nom});
   const auto& decors = Reseau.Reseau_Decors;
   for (size_t j = 1; j < decors.size(); ++j) {
     if (decors[j].Modele == 0) continue;
-    noms.push_back(Modele_Decor(decors[j].Modele).Nom);
-    l.push_back({Element_Decor, int16_t(j)});
+    l.push_back({Element_Decor, int16_t(j), Modele_Decor(decors[j].Modele).Nom});
   }
   const auto& voies = Reseau.Reseau_Voies;
   for (size_t j = 1; j < voies.size(); ++j) {
     if (voies[j].Modele == 0) continue;
-    noms.push_back(Modele_Voie(voies[j].Modele).Libelle);
-    l.push_back({Element_Voie, int16_t(j)});
-  }
-  for (int k = 0; k < Controles::ChoixElement.Nombre(); ++k) {
-    UI().Liste(Controles::ChoixElement(k), noms);
-    UI().Valeur(Controles::ChoixElement(k), 0);
+    l.push_back({Element_Voie, int16_t(j), Modele_Voie(voies[j].Modele).Libelle});
   }
 }
 

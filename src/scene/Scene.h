@@ -23,7 +23,7 @@ std::shared_ptr<Frame> Frame_Sol();
 // Makes every frame table for the current layout and composition: the selection
 // markers, the train's points (numbered from the composition, each with its rolling
 // sound started looping and silent), the wagons, the decors, the track pieces and the
-// ground frame; then places the layout, fills the element-choice lists and attaches.
+// ground frame; then places the layout, fills Liste_Elements and attaches.
 // The previous tables must have been released by Libere_Scene. Gives the joins the
 // placement pass made, for the editor to show.
 std::vector<Jonction> Cree_Scene();
@@ -36,9 +36,9 @@ void Detache_Scene();
 // Detaches, then drops every frame of the tables and stops the train's sounds. Only
 // Cree_Scene may follow.
 void Libere_Scene();
-// Refills both element-choice lists "ChoixElement(0)" and "ChoixElement(1)" and
-// Liste_Elements: the centre, the wagons, the placed decors, the placed pieces; row 0
-// is selected.
+// Refills Liste_Elements, the rows of both element-choice lists with their names: the
+// centre, the wagons, the placed decors, the placed pieces. The editor shows them
+// (Montre_Choix_Element, editor/Edition_Reseau.h).
 void Remplit_Choix_Element();
 
 // The switch between editing (0) and viewing (1) as the scene sees it: detaches, sets

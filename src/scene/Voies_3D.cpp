@@ -27,10 +27,10 @@ Objets_Voie Lit_Objets_Voie() {
   const char* traverses[] = {"Traverse.wall", "Traverse light.wall", "Traverse couche 0.wall",
                              "Traverse couche 1.wall", "Traverse couche 2.wall"};
   Objets_Voie o;
-  for (size_t k = 0; k < 5; ++k) o.Traverses[k] = Charge_Objet_Montre(dossier + traverses[k]);
   std::string erreur;
+  for (size_t k = 0; k < 5; ++k) o.Traverses[k] = Charge_Objet(dossier + traverses[k], erreur);
   o.Rails_Loin = Charge_Objet(dossier + Fichier_Rails_Loin, erreur);
-  o.Heurtoir = Charge_Objet_Montre(dossier + "Heurtoir.wall");
+  o.Heurtoir = Charge_Objet(dossier + "Heurtoir.wall", erreur);
   return o;
 }
 
@@ -150,7 +150,8 @@ void Termine(MeshBuilder& b) {
 
 }  // namespace
 
-void Construit_Voies() {
+std::vector<Avis> Construit_Voies() {
+  std::vector<Avis> avis;
   App.Plan_Champ = Plan_Champ_Depart;
   App.Plan_Y = Plan_Y_Depart;
   auto& catalogue = Rails.Catalogue_Voies;
@@ -175,7 +176,7 @@ void Construit_Voies() {
   auto plan = [&](const std::shared_ptr<MeshBuilder>& mesh, Boite& box) {
     std::optional<Erreur_Moteur> erreur;
     auto texture = Rend_Texture_Plan(*ctx, mesh, box, W, H, erreur);
-    Montre_Erreur_Moteur(erreur);
+    if (erreur) avis.push_back(Avis_Moteur(erreur));
     return texture;
   };
 
@@ -243,6 +244,7 @@ void Construit_Voies() {
     Ecrit_Journal(0, "Destruction moteur rendue dynamique");
     ctx.reset();
   }
+  return avis;
 }
 
 void Libere_Voies() {

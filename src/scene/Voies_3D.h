@@ -22,7 +22,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "base/Interface.h"
 #include "engine/Moteur_Fwd.h"
 
 struct ModeleVoie;
@@ -40,7 +42,8 @@ constexpr float Echelle_Voie_Loin = 1.0f / 3;
 // The ones loaded at start-up (Objets_Fixes).
 Objets_Voie Objets_Voie_Charges();
 // The same objects read from the data folder's object files, unscaled, for the tools
-// and benchmarks that build track meshes without running the start-up.
+// and benchmarks that build track meshes without running the start-up; a file that
+// cannot be loaded gives an empty object.
 Objets_Voie Lit_Objets_Voie();
 
 // A new, unscaled builder holding the variant's copies along every route of the piece
@@ -53,8 +56,8 @@ std::shared_ptr<MeshBuilder> Construit_Voie(int16_t type, int16_t variante);
 // its three plan textures), scaled to scene units. Resets the plan camera's field and
 // height first and writes its lines to the log: "Pas de texture dynamique", or the
 // lines of the temporary rendering context and of every plan texture; one "Creation
-// voie" line per type.
-void Construit_Voies();
+// voie" line per type. The messages for the plan pictures that could not be drawn.
+std::vector<Avis> Construit_Voies();
 
 // Shut-down: drops every piece type's meshes, plan textures and ground band.
 void Libere_Voies();

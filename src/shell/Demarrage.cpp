@@ -12,6 +12,8 @@
 #include "config/Catalogues.h"
 #include "config/Reglages.h"
 #include "config/Textes.h"
+#include "editor/Dialogues.h"
+#include "editor/Edition_Reseau.h"
 #include "editor/Historique.h"
 #include "editor/Menu_Fichier.h"
 #include "engine/ClassDirectX.h"
@@ -69,7 +71,11 @@ bool Principale_Load() {
   // The view window's context menu, never part of the menu bar.
   UI().Visible(Controles::MENU_Vue, false);
 
-  Charge_Ini();
+  // The settings file, which the data folder must hold; the recent files in the File
+  // menu.
+  Exige_Fichier(Fichier_Ini);
+  Montre_Avis(Charge_Ini());
+  MAJ_MenuNomFichier();
 
   // Language, 3D device and track catalogue; the dialog closes through OK, or Quit,
   // which ends the program before anything is loaded. The command line may have
@@ -88,10 +94,10 @@ bool Principale_Load() {
   const double debut = Heure_Secondes();
 
   // Sound, with the rolling noise as sound 1.
-  Cree_Son(0);
+  Montre_Avis(Cree_Son(0));
 
   Ecrit_Journal(0, "Charge les Wall de base");
-  Charge_Objets_Fixes();
+  Montre_Avis(Charge_Objets_Fixes());
 
   Vide_Reseau();
   Vide_Historique();
@@ -99,18 +105,22 @@ bool Principale_Load() {
 
   // The track catalogue and the meshes and plan pictures of its piece types.
   Ecrit_Journal(0, "Charge les voies");
+  Exige_Fichier(App.Fichier_Rail);
   Montre_Avis(Charge_Rail(App.Fichier_Rail));
-  Construit_Voies();
+  Montre_Avis(Construit_Voies());
 
   // The wagon and decor catalogues with their meshes.
   Ecrit_Journal(0, "Charge les wagons");
-  Charge_Wagons();
+  Exige_Fichier(Fichier_Wagons);
+  Montre_Avis(Charge_Wagons());
   Ecrit_Journal(0, "Charge les décors");
-  Charge_Decors();
+  Exige_Fichier(Fichier_Decors);
+  Montre_Avis(Charge_Decors());
 
   // The frames of the (empty) layout and train, with the ground.
   Ecrit_Journal(0, "Creation objects DirectX");
   Cree_Scene();
+  Montre_Choix_Element();
 
   Plan_Par_Defaut();
 
@@ -129,7 +139,7 @@ void Charge_Reseau_Demande() {
   if (nom.empty()) return;
   // Unlike a file chosen in the dialog, the named file may not be there or not be a
   // layout: only a layout that loaded joins the recently used list.
-  if (Reseau_Charge(nom)) MAJ_NomFichier(nom);
+  if (Reseau_Charge(nom) && MAJ_NomFichier(nom)) MAJ_MenuNomFichier();
   Demande_Dessin();
 }
 

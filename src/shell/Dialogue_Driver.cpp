@@ -11,6 +11,7 @@
 #include "base/Texte_Fichier.h"
 #include "config/Textes.h"
 #include "config/Textes_Plan.h"
+#include "editor/Dialogues.h"
 #include "engine/ClassDirectX.h"
 #include "shell/Ligne_Commande.h"
 #include "track/Catalogue_Voies.h"
@@ -246,7 +247,10 @@ void Suivant_Click() {
     UI().Visible(Controles::ListeDriver, true);
     UI().Visible(Controles::ModeTexture, true);
     d.Page = 1;
-    Charge_Langue(".\\Vorbel\\Local\\" + d.Langues[static_cast<size_t>(d.Langue_Choisie)] + ".txt");
+    const std::string langue =
+        ".\\Vorbel\\Local\\" + d.Langues[static_cast<size_t>(d.Langue_Choisie)] + ".txt";
+    Exige_Fichier(langue);
+    Montre_Avis(Charge_Langue(langue));
     Legendes_Langue();
     const int D = Langue.Index_Driver;
     UI().Legende(Controles::Driver, Textes(D + 2));

@@ -9,6 +9,7 @@
 #include "base/Interface.h"
 #include "base/Texte_Fichier.h"
 #include "config/Textes_Plan.h"
+#include "editor/Dialogues.h"
 #include "engine/ClassDirectX.h"
 #include "engine/Export_GLTF.h"
 #include "layout/Export_XTrackCAD.h"

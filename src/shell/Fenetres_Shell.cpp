@@ -9,6 +9,7 @@
 #include "base/Remise_A_Zero.h"
 #include "base/Texte_Fichier.h"
 #include "config/Textes.h"
+#include "editor/Dialogues.h"
 #include "editor/Edition_Reseau.h"
 #include "editor/Historique.h"
 #include "editor/Modes.h"
@@ -121,6 +122,7 @@ void MENU_Train_Click() {
   UI().Montre_Fenetre(Controles::SaisieTrain, true);
   // Building the scene numbers the new train's axles.
   Montre_Placement(Cree_Scene());
+  Montre_Choix_Element();
   // A new train is a change of the layout's file: the caption shows it.
   MAJ_Legende_Principale();
 }

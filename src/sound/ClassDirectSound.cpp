@@ -9,7 +9,6 @@
 #include <cmath>
 
 #include "base/Fichiers.h"
-#include "base/Interface.h"
 #include "base/Messages.h"
 #include "base/Regles.h"
 #include "base/Texte_Fichier.h"
@@ -200,11 +199,12 @@ void ClassDirectSound::MainForm(std::intptr_t Form_hWnd, int16_t Channel, int16_
 
 // ---- Sounds ---------------------------------------------------------------------
 
-std::shared_ptr<ClassDirectSound::Tampon> ClassDirectSound::charge(const std::string& fichier) {
+std::shared_ptr<ClassDirectSound::Tampon> ClassDirectSound::charge(const std::string& fichier, Avis* avis) {
   auto refuse = [&](const std::string& raison) {
-    UI().Message(raison.empty() ? Message_Texte(Texte_Message::Fichier_Absent, {fichier})
-                                : Message_Texte(Texte_Message::Fichier_Refuse, {fichier, raison}),
-                 Boutons::OK, Icone::Avertissement, "Vorbel");
+    if (avis)
+      *avis = {raison.empty() ? Message_Texte(Texte_Message::Fichier_Absent, {fichier})
+                              : Message_Texte(Texte_Message::Fichier_Refuse, {fichier, raison}),
+               Icone::Avertissement};
     return nullptr;
   };
   if (!Est_Vrai(Fichier_Existe(fichier))) return refuse("");
@@ -245,23 +245,23 @@ std::shared_ptr<ClassDirectSound::Tampon> ClassDirectSound::charge(const std::st
   return tampon;
 }
 
-int16_t ClassDirectSound::Add(const std::string& Fichier) {
+int16_t ClassDirectSound::Add(const std::string& Fichier, Avis* avis) {
   if (Fichier.empty()) return 0;
   for (size_t i = 1; i < sons_.size(); ++i)
     if (sons_[i].Fichier == Fichier) return static_cast<int16_t>(i);
   if (sons_.size() > 32767) return 0;
   Son_Charge s;
   s.Fichier = Fichier;
-  s.Buffer = charge(Fichier);
+  s.Buffer = charge(Fichier, avis);
   sons_.push_back(std::move(s));
   return static_cast<int16_t>(sons_.size() - 1);
 }
 
-void ClassDirectSound::PlayFile(const std::string& Fichier) {
+void ClassDirectSound::PlayFile(const std::string& Fichier, Avis* avis) {
   active();
   sons_[0] = Son_Charge{};
   sons_[0].Fichier = Fichier;
-  if (!Fichier.empty()) sons_[0].Buffer = charge(Fichier);
+  if (!Fichier.empty()) sons_[0].Buffer = charge(Fichier, avis);
   Play3D(0, 0, 0, 0, 0, 0, 0, 0);
 }
 

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Interface.h"
 #include "base/Vecteur.h"
 
 class ClassDirectSound;
@@ -79,9 +80,9 @@ class ClassDirectSound {
 
   // The number of the sound read from the file: 0 for an empty name, the existing
   // number when the same name (exact comparison) was added before, otherwise a new
-  // number. A missing or unreadable file brings up a message naming it; its number
-  // is handed out all the same and its channels play nothing.
-  int16_t Add(const std::string& Fichier);
+  // number. A missing or unreadable file gives `avis` (when asked for) the message
+  // naming it; its number is handed out all the same and its channels play nothing.
+  int16_t Add(const std::string& Fichier, Avis* avis = nullptr);
 
   // Starts a copy of sound n on a free channel and returns the channel's number, 0
   // when sound n has no file. The copy starts at (X, Y, z) / 100 (layout units to
@@ -95,7 +96,7 @@ class ClassDirectSound {
   void SetVolume(int16_t Canal, float v);
   void StopPlaying(int16_t Canal);
   // Loads the file into sound 0, whatever it held, and plays it once at the origin.
-  void PlayFile(const std::string& Fichier);
+  void PlayFile(const std::string& Fichier, Avis* avis = nullptr);
 
   Ecouteur_3D dsListener{*this};
 
@@ -139,7 +140,7 @@ class ClassDirectSound {
 
   void ouvre(const std::string* peripherique);
   void active() const;
-  std::shared_ptr<Tampon> charge(const std::string& fichier);
+  std::shared_ptr<Tampon> charge(const std::string& fichier, Avis* avis);
   bool canal_valide(int16_t c) const { return c >= 1 && c < static_cast<int>(canaux_.size()); }
 
   std::unique_ptr<Moteur> moteur_;

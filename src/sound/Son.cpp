@@ -14,10 +14,12 @@ ClassDirectSound& DSound() {
   return *Son.DSound;
 }
 
-void Cree_Son(std::intptr_t fenetre_principale) {
+Avis Cree_Son(std::intptr_t fenetre_principale) {
   Ecrit_Journal(0, "Creation DSound");
   DSound().MainForm(fenetre_principale, 2, 16);
-  DSound().Add(Fichier_Roule);
+  Avis avis;
+  DSound().Add(Fichier_Roule, &avis);
+  return avis;
 }
 
 void Libere_Son() { Son.DSound.reset(); }

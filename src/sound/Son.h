@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/Interface.h"
 #include "sound/ClassDirectSound.h"
 
 struct Etat_Son {
@@ -21,8 +22,9 @@ inline constexpr int16_t Son_Roule = 1;
 
 // Start-up: logs "Creation DSound", sets the output format on the main window (two
 // channels, 16 bits) and registers the rolling noise. A missing sound file or a
-// machine without sound only lose the sound; start-up goes on.
-void Cree_Son(std::intptr_t fenetre_principale);
+// machine without sound only lose the sound; start-up goes on. A sound file that
+// cannot be played: the message naming it.
+Avis Cree_Son(std::intptr_t fenetre_principale);
 
 // Shut-down: releases the wrapper, its channels and sounds.
 void Libere_Son();

@@ -65,7 +65,7 @@ bool Lit_Rail(Lecteur_Texte& l, std::vector<ModeleVoie>& types) {
 
 Avis Charge_Rail(const std::string& chemin) {
   Lecteur_Texte l;
-  Ouvre_Fichier(chemin, l);
+  if (Avis absent = Ouvre_Fichier(chemin, l); !absent.Vide()) return absent;
   std::vector<ModeleVoie> types;
   if (!Lit_Rail(l, types))
     return {Message_Texte(Texte_Message::Catalogue_Voies_Abime, {chemin, l.Message_Erreur()})};

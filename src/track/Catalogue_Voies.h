@@ -53,12 +53,12 @@ struct Etat_Rails {
 
 extern Etat_Rails Rails;
 
-// Reads the catalogue file (opened with the Retry/Cancel prompt while missing) and
-// derives the end geometry of every type. For a damaged file, the message naming the
-// file and its first problem; the catalogue in memory then stays as it was.
+// Reads the catalogue file and derives the end geometry of every type. For a missing
+// file, the message naming it; for a damaged one, the message naming the file and its
+// first problem; the catalogue in memory then stays as it was.
 Avis Charge_Rail(const std::string& chemin);
-// Reads a track catalogue file without keeping it and without asking to retry: the
-// message that Charge_Rail would give, or none when the catalogue reads.
+// Reads a track catalogue file without keeping it: the message that Charge_Rail would
+// give a damaged file, or none when the catalogue reads.
 Avis Controle_Rail(const std::string& chemin);
 
 // The file's rules on their own: reads every type into `types` (slot 0 empty) and

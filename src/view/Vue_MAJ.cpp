@@ -8,6 +8,7 @@
 #include "base/Regles.h"
 #include "base/Unites.h"
 #include "config/Catalogues.h"
+#include "editor/Dialogues.h"
 #include "editor/Selection_Vue.h"
 #include "engine/ClassDirectX.h"
 #include "engine/Construit_MeshBuilder.h"
@@ -230,8 +231,8 @@ void Vue_MAJ() {
   Scene_Du_Tour([&dx](const Frame&) {
     // Without a drawing area there is nothing to draw into yet.
     if (dx.dxDevice) {
-      Montre_Erreur_Moteur(dx.Render(FAUX));
-      Montre_Erreur_Moteur(dx.Render(VRAI));
+      Montre_Avis(Avis_Moteur(dx.Render(FAUX)));
+      Montre_Avis(Avis_Moteur(dx.Render(VRAI)));
     }
   });
 }

@@ -8,7 +8,6 @@
 #include "base/Fichiers_Recents.h"
 #include "support/Dossier_Temp.h"
 #include "support/Etat_Neuf.h"
-#include "support/Interface_Test.h"
 
 TEST(Journal, FormatDesLignes) {
   Etat_Neuf neuf;
@@ -31,31 +30,22 @@ TEST(Journal, FormatDesLignes) {
   EXPECT_EQ(d.lit("Vorbel.log"), "");
 }
 
-TEST(Fichiers, ExisteEtOuvertureAvecReessai) {
+TEST(Fichiers, ExisteEtOuverture) {
   Dossier_Temp d;
-  Interface_Test ui;
   EXPECT_EQ(Fichier_Existe("absent.txt"), 0);
   EXPECT_EQ(Fichier_Existe("."), 0);
-  // The file appears while the prompt is shown: Retry then opens it.
-  ui.pendant_message = [&] { d.ecrit("Vorbel/Zazov.ini", "0\r\n"); };
-  ui.reponses = {Reponse::Reessayer};
-  Lecteur_Texte l;
-  Ouvre_Fichier(".\\Vorbel\\Zazov.ini", l);
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].texte, "This file .\\Vorbel\\Zazov.ini\rdoesn't exist...");
-  EXPECT_EQ(ui.messages[0].boutons, Boutons::Reessayer_Annuler);
-  EXPECT_EQ(ui.messages[0].icone, Icone::Question);
-  EXPECT_EQ(l.Lit_Ligne(), "0");
+  // A missing file or a folder: the message that names it, which start-up shows.
+  for (const char* nom : {".\\Vorbel\\Zazov.ini", "."}) {
+    Lecteur_Texte l;
+    const Avis a = Ouvre_Fichier(nom, l);
+    EXPECT_EQ(a.Texte, std::string("This file ") + nom + "\rdoesn't exist...");
+    EXPECT_EQ(a.Genre, Icone::Critique);
+  }
+  d.ecrit("Vorbel/Zazov.ini", "0\r\n");
   EXPECT_EQ(Fichier_Existe(".\\Vorbel\\Zazov.ini"), -1);
-}
-
-TEST(Fichiers, AnnulerTermineLeProgramme) {
-  Dossier_Temp d;
-  Interface_Test ui;
-  ui.reponses = {Reponse::Reessayer, Reponse::Annuler};
   Lecteur_Texte l;
-  EXPECT_THROW(Ouvre_Fichier("absent.rail", l), Programme_Termine);
-  EXPECT_EQ(ui.messages.size(), 2u);
+  EXPECT_TRUE(Ouvre_Fichier(".\\Vorbel\\Zazov.ini", l).Vide());
+  EXPECT_EQ(l.Lit_Ligne(), "0");
 }
 
 TEST(Fichiers, CheminRelatifAuDossierCourant) {
@@ -66,51 +56,14 @@ TEST(Fichiers, CheminRelatifAuDossierCourant) {
   EXPECT_EQ(Chemin_Relatif("", "/home/u"), "");
 }
 
-TEST(Fichiers, DialogueDeFichier) {
-  Dossier_Temp d;
-  Interface_Test ui;
-  ui.fichiers = {(d.chemin() / "plans" / "ovale.res").string(), ""};
-  std::string dossier;
-  EXPECT_EQ(Choisit_Fichier("Charger", "x.res", "*.res", "", 0, dossier), "./plans/ovale.res");
-  EXPECT_EQ(dossier, (d.chemin() / "plans").string());
-  EXPECT_EQ(ui.demandes[0].Filtre, "All files (*.res)|*.res");
-  EXPECT_EQ(ui.demandes[0].Mode, 0);
-  EXPECT_EQ(Choisit_Fichier("Enregistrer", "", "*.res", "Layouts", 1, dossier), "");
-  EXPECT_EQ(ui.demandes[1].Filtre, "Layouts (*.res)|*.res");
-  EXPECT_EQ(std::filesystem::current_path(), d.chemin());
-  EXPECT_EQ(ui.demandes[0].Dossier, d.chemin().string());
-  EXPECT_EQ(ui.demandes[0].Nom_Initial, "x.res");
-
-  // A layout opened elsewhere: the dialog starts in its folder, on its name, so that
-  // Save writes it back where it came from.
-  const std::filesystem::path ailleurs = d.chemin() / "ailleurs";
-  std::filesystem::create_directories(ailleurs);
-  std::filesystem::create_directories(d.chemin() / "plans");
-  const struct {
-    std::string nom, dossier, fichier;
-  } cas[] = {
-      {(ailleurs / "mine.res").string(), ailleurs.string(), "mine.res"},
-      {"./plans/ovale.res", (d.chemin() / "plans").string(), "ovale.res"},
-      {".\\plans\\ovale.res", (d.chemin() / "plans").string(), "ovale.res"},
-      {"./absent/ovale.res", d.chemin().string(), "./absent/ovale.res"},
-  };
-  for (const auto& c : cas) {
-    ui.fichiers = {""};
-    Choisit_Fichier("Enregistrer", c.nom, "*.res", "", 1, dossier);
-    EXPECT_EQ(ui.demandes.back().Dossier, c.dossier) << c.nom;
-    EXPECT_EQ(ui.demandes.back().Nom_Initial, c.fichier) << c.nom;
-  }
-}
-
-TEST(FichiersRecents, ListeEtMenu) {
+TEST(FichiersRecents, Liste) {
   Etat_Neuf neuf;
-  Interface_Test ui;
-  for (const char* n : {"a.res", "b.res", "c.res", "d.res"}) MAJ_NomFichier(n);
+  for (const char* n : {"a.res", "b.res", "c.res", "d.res"}) EXPECT_TRUE(MAJ_NomFichier(n));
   EXPECT_EQ(App.Parametres_Modifies, VRAI);
-  MAJ_NomFichier("e.res");  // the oldest drops out
+  EXPECT_TRUE(MAJ_NomFichier("e.res"));  // the oldest drops out
   EXPECT_EQ(App.Fichiers_Recents, (std::array<std::string, 4>{"e.res", "d.res", "c.res", "b.res"}));
   App.Parametres_Modifies = FAUX;
-  MAJ_NomFichier("c.res");  // already there: nothing moves
+  EXPECT_FALSE(MAJ_NomFichier("c.res"));  // already there: nothing moves
   EXPECT_EQ(App.Fichiers_Recents[0], "e.res");
   EXPECT_EQ(App.Parametres_Modifies, FAUX);
 
@@ -129,19 +82,8 @@ TEST(FichiersRecents, ListeEtMenu) {
 
   // A file that is gone leaves the list; the later entries move up.
   App.Fichiers_Recents = {"a.res", "b.res", "c.res", ""};
-  Retire_NomFichier(1);
+  EXPECT_TRUE(Retire_NomFichier(1));
   EXPECT_EQ(App.Fichiers_Recents, (std::array<std::string, 4>{"a.res", "c.res", "", ""}));
   EXPECT_EQ(App.Parametres_Modifies, VRAI);
-  EXPECT_EQ(ui.controles[Controles::MENU_NomFichier(1)].legende, "&2 c.res");
-  EXPECT_FALSE(ui.controles[Controles::MENU_NomFichier(2)].visible);
-
-  App.Fichiers_Recents = {"", "", "./x.res", ""};
-  MAJ_MenuNomFichier();
-  EXPECT_FALSE(ui.controles[Controles::MENU_NomFichier(0)].visible);
-  EXPECT_TRUE(ui.controles[Controles::MENU_NomFichier(2)].visible);
-  EXPECT_EQ(ui.controles[Controles::MENU_NomFichier(2)].legende, "&3 ./x.res");
-  EXPECT_TRUE(ui.controles[Controles::MENU_Fichier_Moins1].visible);
-  App.Fichiers_Recents = {};
-  MAJ_MenuNomFichier();
-  EXPECT_FALSE(ui.controles[Controles::MENU_Fichier_Moins1].visible);
+  EXPECT_FALSE(Retire_NomFichier(3));
 }

@@ -18,10 +18,21 @@ struct Reglages : Etat_Neuf, ::testing::Test {
 
 TEST_F(Reglages, OptionEtListeVides) {
   d.ecrit("Vorbel/Zazov.ini", "0\r\n\r\n\r\n\r\n\r\n");
-  Charge_Ini();
+  EXPECT_TRUE(Charge_Ini().Vide());
   EXPECT_EQ(App.Pas_Texture_Dynamique, FAUX);
   EXPECT_EQ(App.Fichiers_Recents, (std::array<std::string, 4>{}));
-  EXPECT_FALSE(ui.controles[Controles::MENU_Fichier_Moins1].visible);
+  EXPECT_FALSE(ui.controles[Controles::MENU_Fichier_Moins1].visible_connu)
+      << "the File menu shows the list, not the settings";
+}
+
+// Start-up waits for the file; should it be gone all the same, the settings stay as
+// they were and the message names the file.
+TEST_F(Reglages, FichierAbsent) {
+  App.Fichiers_Recents[0] = "./a.res";
+  const Avis a = Charge_Ini();
+  EXPECT_EQ(a.Texte, "This file .\\Vorbel\\Zazov.ini\rdoesn't exist...");
+  EXPECT_EQ(App.Fichiers_Recents[0], "./a.res");
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(Reglages, PremiereLigne) {
@@ -49,7 +60,6 @@ TEST_F(Reglages, CheminsAvecVirgulesEtGuillemetsRelus) {
   App = Etat_Application{};
   Charge_Ini();
   EXPECT_EQ(App.Fichiers_Recents, avant);
-  EXPECT_EQ(ui.controles[Controles::MENU_NomFichier(3)].legende, "&4 /tmp/z.res");
 }
 
 TEST_F(Reglages, FichierCourtOuFinsDeLigneUnix) {

@@ -8,7 +8,6 @@
 #include "scene/Objets_Fixes.h"
 #include "support/Boite_Test.h"
 #include "support/Etat_Neuf.h"
-#include "support/Interface_Test.h"
 
 namespace {
 
@@ -26,7 +25,6 @@ ModeleWagon Type(float a, float b, float e, float longueur, bool bogie) {
 }
 
 struct Apercu_Wagon : Etat_Neuf, ::testing::Test {
-  Interface_Test ui;
   void SetUp() override {
     Objets_Fixes.Mesh_Roue = Boite_Pleine({-0.1f, -0.1f, -0.1f}, {0.1f, 0.1f, 0.1f}, 0xFF404040);
     Objets_Fixes.Mesh_Attele = Boite_Pleine({0, 0, 0}, {0.05f, 0.05f, 0.05f}, 0xFF808080);
@@ -121,7 +119,7 @@ TEST_F(Apercu_Wagon, CameraEtTour) {
   EXPECT_FLOAT_EQ(w.DirectX().dxViewport->GetField(), 0.005f);
 
   // Nothing to show: the camera one unit back from the origin, and the turn goes on.
-  w.Rafraichir(0);
+  EXPECT_TRUE(w.Rafraichir(0).empty());
   Proche(w.DirectX().dxCamera->GetPosition(nullptr), {0, 0, -1}, "camera");
   EXPECT_FLOAT_EQ(w.Angle_Apercu, Pas);
   EXPECT_EQ(w.DirectX().dxScene->GetChildren().size(), 1u);
@@ -141,9 +139,8 @@ TEST_F(Apercu_Wagon, CameraEtTour) {
 
   // One turn in 32 refreshes, back within a step of where it started.
   w.Angle_Apercu = 0;
-  for (int k = 0; k < 32; ++k) w.Rafraichir(k % 2 ? 1 : 2);
+  for (int k = 0; k < 32; ++k) EXPECT_TRUE(w.Rafraichir(k % 2 ? 1 : 2).empty()) << k;
   const float ecart = std::min(std::fabs(w.Angle_Apercu), std::fabs(6.2831855f - w.Angle_Apercu));
   EXPECT_LE(ecart, Pas);
   EXPECT_LT(w.Angle_Apercu, 6.2831855f);
-  EXPECT_TRUE(ui.messages.empty());
 }

@@ -8,7 +8,6 @@
 #include "scene/Catalogues_3D.h"
 #include "support/Dossier_Temp.h"
 #include "support/Etat_Neuf.h"
-#include "support/Interface_Test.h"
 
 namespace {
 
@@ -35,7 +34,6 @@ class Charge_Catalogues : public Etat_Neuf, public ::testing::Test {
   void Fichier(const std::string& nom, const std::string& texte) { d.ecrit("Vorbel/" + nom, texte); }
 
   Dossier_Temp d;
-  Interface_Test ui;
 };
 
 void Boite_Proche(const Boite& b, Vecteur min, Vecteur max, float tol = 1e-4f) {
@@ -54,8 +52,7 @@ TEST_F(Charge_Catalogues, WagonsAvecLeursMeshesReduits) {
           "2\r\n\"Voiture, 1re\",V1,.\\Vorbel\\Textures\\Caisse.wall,\"\",0,0,180,260,0,0,0,40,10\r\n"
           "Loco,BB,.\\Vorbel\\Textures\\Caisse.wall,.\\Vorbel\\Textures\\Bogie.wall,32,32,150,230,-1,-1,1,45,"
           "-20\r\n");
-  Charge_Wagons();
-  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(Charge_Wagons().empty());
   auto& w = Catalogues.Catalogue_Wagons;
   ASSERT_EQ(w.size(), 3u);
   EXPECT_FALSE(w[0].Mesh_Caisse);
@@ -89,13 +86,12 @@ TEST_F(Charge_Catalogues, UnCompteDeZeroNeLaisseQueLEntreeZero) {
   Fichier("Base.wag", "0\r\n");
   Fichier("Base.deco", "0\r\n");
   Catalogues.Catalogue_Wagons.resize(4);
-  Charge_Wagons();
-  Charge_Decors();
+  EXPECT_TRUE(Charge_Wagons().empty());
+  EXPECT_TRUE(Charge_Decors().empty());
   EXPECT_EQ(Catalogues.Catalogue_Wagons.size(), 1u);
   ASSERT_EQ(Catalogues.Catalogue_Decors.size(), 1u);
   ASSERT_TRUE(Catalogues.Catalogue_Decors[0].Mesh_Objet);
   EXPECT_EQ(Catalogues.Catalogue_Decors[0].Mesh_Objet->GetFaceCount(), 0);
-  EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(Charge_Catalogues, UnFichierAbimeEstSignaleEtLeDemarrageContinue) {
@@ -108,17 +104,30 @@ TEST_F(Charge_Catalogues, UnFichierAbimeEstSignaleEtLeDemarrageContinue) {
              {"1\r\nGare,G1,.\\Vorbel\\Textures\\Caisse.wall,0,haut,-50\r\n", 0, "is not a number"}};
   for (auto c : cas) {
     SCOPED_TRACE(c.texte);
-    ui.messages.clear();
     Fichier("Base.deco", c.texte);
-    Charge_Decors();
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_NE(ui.messages[0].texte.find(".\\Vorbel\\Base.deco"), std::string::npos) << ui.messages[0].texte;
-    EXPECT_NE(ui.messages[0].texte.find(c.probleme), std::string::npos) << ui.messages[0].texte;
+    const std::vector<Avis> avis = Charge_Decors();
+    ASSERT_EQ(avis.size(), 1u);
+    EXPECT_NE(avis[0].Texte.find(".\\Vorbel\\Base.deco"), std::string::npos) << avis[0].Texte;
+    EXPECT_NE(avis[0].Texte.find(c.probleme), std::string::npos) << avis[0].Texte;
     auto& decors = Catalogues.Catalogue_Decors;
     ASSERT_EQ(decors.size(), 1 + c.types);
     ASSERT_TRUE(decors[0].Mesh_Objet);
     for (size_t i = 1; i < decors.size(); ++i) EXPECT_GT(decors[i].Mesh_Objet->GetFaceCount(), 0);
   }
+}
+
+// Start-up waits for the catalogue files; should one be gone all the same, its message
+// comes first and the catalogue holds entry 0 alone.
+TEST_F(Charge_Catalogues, UnCatalogueAbsentEstSignale) {
+  Catalogues.Catalogue_Wagons.resize(4);
+  const std::vector<Avis> wagons = Charge_Wagons(), decors = Charge_Decors();
+  ASSERT_EQ(wagons.size(), 1u);
+  EXPECT_EQ(wagons[0].Texte, "This file .\\Vorbel\\Base.wag\rdoesn't exist...");
+  ASSERT_EQ(decors.size(), 1u);
+  EXPECT_EQ(decors[0].Texte, "This file .\\Vorbel\\Base.deco\rdoesn't exist...");
+  EXPECT_EQ(Catalogues.Catalogue_Wagons.size(), 1u);
+  ASSERT_EQ(Catalogues.Catalogue_Decors.size(), 1u);
+  EXPECT_TRUE(Catalogues.Catalogue_Decors[0].Mesh_Objet);
 }
 
 TEST_F(Charge_Catalogues, UnObjetManquantOuAbimeDonneUnMeshVideEtUnMessage) {
@@ -127,12 +136,12 @@ TEST_F(Charge_Catalogues, UnObjetManquantOuAbimeDonneUnMeshVideEtUnMessage) {
           "3\r\nA,A,.\\Vorbel\\Textures\\Absent.wall,,0,0,100,120,0,0,0,0,0\r\n"
           "B,B,.\\Vorbel\\Textures\\Caisse.wall,.\\Vorbel\\Textures\\Abime.wall,0,0,100,120,0,0,0,0,0\r\n"
           "C,C,.\\Vorbel\\Textures\\Caisse.wall,,0,0,100,120,0,0,0,0,0\r\n");
-  Charge_Wagons();
+  const std::vector<Avis> avis = Charge_Wagons();
   auto& w = Catalogues.Catalogue_Wagons;
   ASSERT_EQ(w.size(), 4u);
-  ASSERT_EQ(ui.messages.size(), 2u);
-  EXPECT_NE(ui.messages[0].texte.find("Absent.wall"), std::string::npos);
-  EXPECT_NE(ui.messages[1].texte.find("Abime.wall"), std::string::npos);
+  ASSERT_EQ(avis.size(), 2u);
+  EXPECT_NE(avis[0].Texte.find("Absent.wall"), std::string::npos);
+  EXPECT_NE(avis[1].Texte.find("Abime.wall"), std::string::npos);
   EXPECT_EQ(w[1].Mesh_Caisse->GetFaceCount(), 0);
   EXPECT_EQ(w[2].Mesh_Bogie->GetFaceCount(), 0);
   EXPECT_GT(w[3].Mesh_Caisse->GetFaceCount(), 0);

@@ -7,7 +7,6 @@
 #include "scene/Objets_Fixes.h"
 #include "support/Boite_Test.h"
 #include "support/Etat_Neuf.h"
-#include "support/Interface_Test.h"
 
 namespace {
 
@@ -35,7 +34,6 @@ bool Proche(uint32_t a, uint32_t b) {
 TEST(Apercu_Wagon_GL, LaCaisseAuCentreEtLeFondSansType) {
   Etat_Neuf neuf;
   if (!Installe_Rendu_GL()) GTEST_SKIP() << "no OpenGL 3.3 context";
-  Interface_Test ui;
   ModeleWagon w;
   w.Empattement_A = w.Empattement_B = 29;
   w.Entraxe = 218;
@@ -46,7 +44,7 @@ TEST(Apercu_Wagon_GL, LaCaisseAuCentreEtLeFondSansType) {
   {
     ClassWagon apercu;
     apercu.Charge(&zone, 161, 129);
-    apercu.Rafraichir(0);
+    EXPECT_TRUE(apercu.Rafraichir(0).empty());
     Image_ARGB fond = apercu.DirectX().Lit_Pixels();
     ASSERT_EQ(fond.Largeur, 161);
     ASSERT_EQ(fond.Hauteur, 129);
@@ -54,7 +52,7 @@ TEST(Apercu_Wagon_GL, LaCaisseAuCentreEtLeFondSansType) {
 
     // Seen end on, then from the side a quarter turn later: red in the middle either way.
     for (int k = 0; k < 9; ++k) {
-      apercu.Rafraichir(1);
+      EXPECT_TRUE(apercu.Rafraichir(1).empty()) << k;
       if (k % 8) continue;
       Image_ARGB im = apercu.DirectX().Lit_Pixels();
       EXPECT_TRUE(Proche(im(80, 64), Rouge)) << k << " " << std::hex << im(80, 64);
@@ -64,5 +62,4 @@ TEST(Apercu_Wagon_GL, LaCaisseAuCentreEtLeFondSansType) {
     EXPECT_EQ(zone.affichages, 10);
     EXPECT_EQ(zone.derniere.size(), QSize(161, 129));
   }
-  EXPECT_TRUE(ui.messages.empty());
 }

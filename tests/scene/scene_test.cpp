@@ -45,6 +45,9 @@ TEST_F(Scene_Reseau, UnReseauVideDonneLeFondLesMarqueursEtLaTeteEtLaQueue) {
   }
   ASSERT_EQ(Scene.Liste_Elements.size(), 1u);
   EXPECT_EQ(Scene.Liste_Elements[0].Genre, Element_Centre);
+  EXPECT_EQ(Scene.Liste_Elements[0].Nom, "Centre");
+  // The editor shows the rows.
+  Montre_Choix_Element();
   EXPECT_EQ(ui.controles[Controles::ChoixElement(0)].entrees, std::vector<std::string>{"Centre"});
   EXPECT_EQ(ui.controles[Controles::ChoixElement(1)].valeur, 0);
 }
@@ -236,12 +239,21 @@ TEST_F(Scene_Reseau, LesListesDeChoixSuiventLaCompositionLesDecorsEtLesPieces) {
   Cree_Scene();
   const std::vector<std::string> noms{"Centre", "Bogies",      "Deux essieux", "Maison",
                                       "Arbre",  "Courbe C360", "Droite S1000"};
-  EXPECT_EQ(ui.controles[Controles::ChoixElement(0)].entrees, noms);
-  EXPECT_EQ(ui.controles[Controles::ChoixElement(1)].entrees, noms);
   std::vector<std::pair<int, int>> lignes;
-  for (auto l : Scene.Liste_Elements) lignes.push_back({l.Genre, l.Index});
+  std::vector<std::string> noms_lignes;
+  for (auto l : Scene.Liste_Elements) {
+    lignes.push_back({l.Genre, l.Index});
+    noms_lignes.push_back(l.Nom);
+  }
   EXPECT_EQ(lignes,
             (std::vector<std::pair<int, int>>{{0, 0}, {3, 1}, {3, 2}, {2, 1}, {2, 3}, {1, 1}, {1, 3}}));
+  EXPECT_EQ(noms_lignes, noms);
+  // The editor shows them in both lists, the first row chosen.
+  ui.controles[Controles::ChoixElement(1)].valeur = 4;
+  Montre_Choix_Element();
+  EXPECT_EQ(ui.controles[Controles::ChoixElement(0)].entrees, noms);
+  EXPECT_EQ(ui.controles[Controles::ChoixElement(1)].entrees, noms);
+  EXPECT_EQ(ui.controles[Controles::ChoixElement(1)].valeur, 0);
 }
 
 // A piece added in a free slot keeps that slot's frames; a new slot gets new ones.

@@ -120,12 +120,13 @@ TEST_F(Principale_Qt, FichiersRecents) {
   EXPECT_EQ(actions.last(), Action(Controles::MENU_Quitter));
 
   App.Fichiers_Recents = {"a.res", "b.res", "c.res", "d.res"};
-  MAJ_NomFichier("e.res");
+  EXPECT_TRUE(MAJ_NomFichier("e.res"));
+  MAJ_MenuNomFichier();
   EXPECT_EQ(entree(0)->text(), "&1 e.res");
   EXPECT_EQ(entree(3)->text(), "&4 c.res");
   EXPECT_EQ(App.Parametres_Modifies, VRAI);
   App.Parametres_Modifies = FAUX;
-  MAJ_NomFichier("c.res");
+  EXPECT_FALSE(MAJ_NomFichier("c.res"));
   EXPECT_EQ(entree(0)->text(), "&1 e.res");
   EXPECT_EQ(App.Parametres_Modifies, FAUX);
 

@@ -5,7 +5,6 @@
 #include "sound/Son.h"
 #include "support/Dossier_Temp.h"
 #include "support/Etat_Neuf.h"
-#include "support/Interface_Test.h"
 
 namespace {
 
@@ -24,15 +23,13 @@ class Demarrage_Son : public Etat_Neuf, public ::testing::Test {
     return lignes;
   }
   Dossier_Temp dossier;
-  Interface_Test ui;
 };
 
 TEST_F(Demarrage_Son, RouleEstLeSon1) {
   Son.DSound = std::make_unique<ClassDirectSound>(ClassDirectSound::En_Memoire{});
   Ecrit_Sinus(dossier.chemin() / "Vorbel" / "Roule.wav", 0.5);
-  Cree_Son(0);
+  EXPECT_TRUE(Cree_Son(0).Vide());
   EXPECT_EQ(journal(), std::vector<std::string>{"Creation DSound"});
-  EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(DSound().Voies_Sortie(), 2);
   EXPECT_EQ(DSound().Bits_Sortie(), 16);
   EXPECT_EQ(DSound().Dernier_Son(), Son_Roule);
@@ -49,9 +46,7 @@ TEST_F(Demarrage_Son, RouleEstLeSon1) {
 
 TEST_F(Demarrage_Son, RouleManquant) {
   Son.DSound = std::make_unique<ClassDirectSound>(ClassDirectSound::En_Memoire{});
-  Cree_Son(0);
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].texte, "This file .\\Vorbel\\Roule.wav\rdoesn't exist...");
+  EXPECT_EQ(Cree_Son(0).Texte, "This file .\\Vorbel\\Roule.wav\rdoesn't exist...");
   EXPECT_EQ(DSound().Fichier_Son(Son_Roule), ".\\Vorbel\\Roule.wav");
   EXPECT_EQ(DSound().Play3D(Son_Roule, 0, 0, 0, 1, 0, 0, 0), 1);
   EXPECT_EQ(journal(), std::vector<std::string>{"Creation DSound"});

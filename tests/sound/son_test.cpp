@@ -5,7 +5,6 @@
 #include "sound/ClassDirectSound.h"
 #include "support/Dossier_Temp.h"
 #include "support/Etat_Neuf.h"
-#include "support/Interface_Test.h"
 
 namespace {
 
@@ -34,7 +33,6 @@ class Son_Test : public Etat_Neuf, public ::testing::Test {
     Ecrit_Sinus(dossier.chemin() / "Vorbel" / "Court.wav", 0.05);
   }
   Dossier_Temp dossier;
-  Interface_Test ui;
 };
 
 class Numerotation : public Son_Test, public ::testing::WithParamInterface<Sortie> {};
@@ -44,13 +42,14 @@ TEST_P(Numerotation, SonsEtCanaux) {
   auto s = Ouvre(GetParam());
   EXPECT_EQ(s->Sonore(), GetParam() == Sortie::Memoire);
 
-  EXPECT_EQ(s->Add(""), 0);
-  EXPECT_EQ(s->Add(".\\Vorbel\\A.wav"), 1);
-  EXPECT_EQ(s->Add(".\\Vorbel\\B.wav"), 2);
-  EXPECT_EQ(s->Add(".\\Vorbel\\A.wav"), 1);
+  Avis avis;
+  EXPECT_EQ(s->Add("", &avis), 0);
+  EXPECT_EQ(s->Add(".\\Vorbel\\A.wav", &avis), 1);
+  EXPECT_EQ(s->Add(".\\Vorbel\\B.wav", &avis), 2);
+  EXPECT_EQ(s->Add(".\\Vorbel\\A.wav", &avis), 1);
   EXPECT_EQ(s->Add(".\\vorbel\\a.wav"), 3) << "names are compared exactly";
   EXPECT_EQ(s->Dernier_Son(), 3);
-  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(avis.Vide()) << avis.Texte;
 
   EXPECT_EQ(s->Play3D(0, 0, 0, 0, 1, 0, 0, 0), 0) << "sound 0 holds nothing before PlayFile";
   EXPECT_EQ(s->Play3D(1, 0, 0, 0, 1, 0, 0, 0), 1);
@@ -118,13 +117,14 @@ TEST_F(Son_Test, FichierManquantOuIllisible) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.fichier);
-    ui.messages.clear();
     ClassDirectSound s(ClassDirectSound::En_Memoire{});
-    EXPECT_EQ(s.Add(c.fichier), 1);
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].texte, c.message);
-    EXPECT_EQ(s.Add(c.fichier), 1);
-    EXPECT_EQ(ui.messages.size(), 1u) << "the file is tried once";
+    Avis avis;
+    EXPECT_EQ(s.Add(c.fichier, &avis), 1);
+    EXPECT_EQ(avis.Texte, c.message);
+    EXPECT_EQ(avis.Genre, Icone::Avertissement);
+    avis = {};
+    EXPECT_EQ(s.Add(c.fichier, &avis), 1);
+    EXPECT_TRUE(avis.Vide()) << "the file is tried once";
     EXPECT_EQ(s.Tampon_Son(1), 0u);
 
     EXPECT_EQ(s.Play3D(1, 0, 0, 0, 1, 0, 0, 0), 1);

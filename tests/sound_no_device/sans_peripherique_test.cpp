@@ -10,7 +10,6 @@
 #include "sound/Son.h"
 #include "support/Dossier_Temp.h"
 #include "support/Etat_Neuf.h"
-#include "support/Interface_Test.h"
 
 namespace {
 
@@ -29,20 +28,19 @@ class Demarrage_Son : public Etat_Neuf, public ::testing::Test {
     return lignes;
   }
   Dossier_Temp dossier;
-  Interface_Test ui;
 };
 
 // The default device cannot be opened: start-up logs it and goes on without sound,
 // with the same numbering of sounds and channels.
 TEST_F(Demarrage_Son, SansAucunPeripherique) {
   Ecrit_Sinus(dossier.chemin() / "Vorbel" / "Roule.wav", 0.5);
-  Cree_Son(0);
+  const Avis avis = Cree_Son(0);
   EXPECT_FALSE(DSound().Sonore());
   std::vector<std::string> j = journal();
   ASSERT_EQ(j.size(), 2u);
   EXPECT_EQ(j[0], "Creation DSound");
   EXPECT_EQ(j[1].rfind("Pas de son", 0), 0u) << j[1];
-  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(avis.Vide()) << avis.Texte;
   EXPECT_EQ(DSound().Play3D(Son_Roule, 0, 0, 0, 1, 0, 0, 0), 1);
   EXPECT_EQ(DSound().Play3D(Son_Roule, 0, 0, 0, 1, 0, 0, 0), 2);
   DSound().SetVolume(1, -10000);

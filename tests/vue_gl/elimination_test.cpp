@@ -43,12 +43,11 @@ class Elimination : public Etat_Neuf, public ::testing::Test {
     ancien_ = std::filesystem::current_path();
     ASSERT_EQ(chdir(VORBEL_RUN_DIR), 0);
     Son.DSound = std::make_unique<ClassDirectSound>(ClassDirectSound::En_Memoire{});
-    Charge_Objets_Fixes();
+    std::vector<Avis> avis = Charge_Objets_Fixes();
     ASSERT_TRUE(Charge_Rail(".\\Vorbel\\Voie H0.rail").Vide());
-    Construit_Voies();
-    Charge_Wagons();
-    Charge_Decors();
-    ASSERT_TRUE(ui_.messages.empty()) << ui_.messages.front().texte;
+    for (const auto& etape : {Construit_Voies(), Charge_Wagons(), Charge_Decors()})
+      avis.insert(avis.end(), etape.begin(), etape.end());
+    ASSERT_TRUE(avis.empty()) << avis.front().Texte;
   }
   void TearDown() override {
     Libere_Scene();

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "editor/Dialogues.h"
 #include "editor/Saisie_Train.h"
 #include "scene/ClassWagon.h"
 #include "shell/qt/Interface_Qt.h"
@@ -87,6 +88,6 @@ void SaisieTrain::Rafraichir_Timer() {
   // A message shown while drawing must not start another picture behind it.
   if (!apercu_ || en_cours_) return;
   en_cours_ = true;
-  apercu_->Rafraichir(Saisie_Train.Wagon_Affiche);
+  Montre_Avis(apercu_->Rafraichir(Saisie_Train.Wagon_Affiche));
   en_cours_ = false;
 }
