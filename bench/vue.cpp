@@ -178,7 +178,7 @@ bool Prepare_Visu(benchmark::State& state, const std::string& nom, int16_t camer
   }
   DirectX_Partage().dxScene->SetSceneBackgroundRGB(0, 0, 0.5f);
   Boucle = Etat_Boucle{};
-  Boucle_Principale();
+  Boucle_Principale(nullptr);
   Boucle.RegleVitesse = 20;
   Boucle.Duree_Image = 16;
   Tour_Boucle();  // uploads every mesh and texture

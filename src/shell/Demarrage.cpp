@@ -149,7 +149,7 @@ void Principale_Unload() {
   if (g_arrete) return;
   g_arrete = true;
   // No turn of the main loop after this one.
-  Boucle.Boucle_Active = FAUX;
+  Arrete_Boucle();
   if (Est_Vrai(App.Parametres_Modifies)) Montre_Avis(Sauve_Ini());
   // The frames of the layout and train, and the ground.
   Libere_Scene();

@@ -38,13 +38,11 @@ void RegleVitesse_Change(int valeur) {
 
 void RegleRecul_Change(int valeur) {
   Cameras.RegleRecul = static_cast<int16_t>(std::clamp(valeur, 300, 2000));
-  Demande_Dessin();
 }
 
 void ModeVue_Click(int index) {
   if (index < 0 || index > 3) return;
   Change_Mode_Vue(index);
-  Demande_Dessin();
 }
 
 void ChoixElement_Click(int liste, int ligne) {
@@ -54,7 +52,6 @@ void ChoixElement_Click(int liste, int ligne) {
   Cameras.Choix_Genre[static_cast<size_t>(liste)] = e.Genre;
   Cameras.Choix_Numero[static_cast<size_t>(liste)] = e.Index;
   Cameras.Camera_Cap_Bord = 0;
-  Demande_Dessin();
 }
 
 void Choisit_Mode_Edition() {
@@ -70,7 +67,6 @@ void Choisit_Mode_Vue_Plein_Ecran() {
 void ModeSaisie_Click(int index) {
   if (index == 0) {
     Passe_En_Edition();
-    Demande_Dessin();
     return;
   }
   if (index != 1) return;
@@ -95,7 +91,6 @@ void ModeSaisie_Click(int index) {
   }
   MAJ_Menus_Historique();
   DirectX_Partage().dxScene->SetSceneBackgroundRGB(0, 0, 0.5f);
-  Demande_Dessin();
   UI().Montre_Fenetre(Controles::Vue, false);
 }
 

@@ -1,5 +1,6 @@
 // Handlers of the main window's own commands and of the parameters window, the splash
-// and the About box. The windows call them; they reach the controls through UI().
+// and the About box. The windows call them; they reach the controls through UI(). They
+// ask for no picture: the window that called one does, once it has returned.
 #pragma once
 
 #include <cstdint>

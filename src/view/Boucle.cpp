@@ -68,12 +68,14 @@ namespace {
 });
 }  // namespace
 
-void Boucle_Principale() {
+void Boucle_Principale(std::function<void()> reveil) {
+  Boucle.Reveil = std::move(reveil);
   Boucle.Boucle_Active = VRAI;
   Boucle.Compteur_Tours = 0;
   Boucle.Horodatage = Compteur_Ms();
   Boucle.Debut_Tour = Boucle.Horodatage;
   Boucle.Tete_Libre = FAUX;
+  Boucle.Au_Repos = false;
   Demande_Dessin();
 }
 
@@ -96,6 +98,8 @@ void Tour_Boucle() {
   }
   Mesure_Duree();
   Montre_Frequence();
+  // Editing mode with nothing more to draw: the loop rests until something changes.
+  Boucle.Au_Repos = App.Mode_Saisie != 1 && !Boucle.Dessin_Demande;
 }
 
 int32_t Delai_Tour(int32_t periode) {
@@ -104,15 +108,15 @@ int32_t Delai_Tour(int32_t periode) {
     const int32_t ecoule = static_cast<int32_t>(Compteur_Ms() - Boucle.Debut_Tour);
     return ecoule >= periode ? 0 : periode - ecoule;
   }
-  if (Boucle.Dessin_Demande) return 0;
-  Boucle.Au_Repos = true;
-  return -1;
+  return Boucle.Dessin_Demande ? 0 : -1;
 }
 
 void Demande_Dessin() {
   Boucle.Dessin_Demande = true;
   if (Boucle.Reveil) Boucle.Reveil();
 }
+
+void Arrete_Boucle() { Boucle.Boucle_Active = FAUX; }
 
 std::string Texte_Frequence(int32_t duree) {
   if (duree <= 200) return CStr(duree > 0 ? 1000 / duree : 0) + " fps";
@@ -144,13 +148,13 @@ void Coupe_Sons_Train() {
   for (const Vehicule& v : Train.Train_Vehicules) son.SetVolume(v.Canal_Son, Silence);
 }
 
-void Vue_Resize(bool minimise, int largeur, int hauteur) {
+void Vue_Resize(Surface_Dessin* affiche, bool minimise, int largeur, int hauteur) {
   if (minimise) return;
   if (Boucle.Compte_Redimension < 32767) ++Boucle.Compte_Redimension;
   if (Boucle.Compte_Redimension == 1) return;
   Boucle.Largeur_Vue = Arrondi16(largeur);
   Boucle.Hauteur_Vue = Arrondi16(hauteur);
   Ecrit_Journal(Boucle.Compte_Redimension, "Taille:" + Str(Boucle.Largeur_Vue) + Str(Boucle.Hauteur_Vue));
-  DirectX_Partage().Create_3DRM(Boucle.Affiche, Boucle.Largeur_Vue, Boucle.Hauteur_Vue, 1);
+  DirectX_Partage().Create_3DRM(affiche, Boucle.Largeur_Vue, Boucle.Hauteur_Vue, 1);
   Demande_Dessin();
 }

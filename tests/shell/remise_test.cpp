@@ -72,7 +72,7 @@ TEST(Remise_A_Zero, ToutLeProgrammeRepartDuDebut) {
   Heure_Secondes = Heure_Fixe;
   Inventaire_Etat.Lignes = {"Size:160x160 mm"};
   Saisie_Train.Wagon_Affiche = 3;
-  Boucle.Boucle_Active = VRAI;
+  Boucle_Principale([] {});
   Boucle.Compte_Redimension = 3;
   Compteur_Ms = Compteur_Fixe;
   Cameras.Camera_Azimut = 90;
@@ -106,6 +106,7 @@ TEST(Remise_A_Zero, ToutLeProgrammeRepartDuDebut) {
   EXPECT_TRUE(Inventaire_Etat.Lignes.empty());
   EXPECT_EQ(Saisie_Train.Wagon_Affiche, 0);
   EXPECT_EQ(Boucle.Boucle_Active, FAUX);
+  EXPECT_FALSE(Boucle.Reveil) << "no wake-up of a window that may be gone";
   EXPECT_EQ(Boucle.Compte_Redimension, 0);
   EXPECT_NE(Compteur_Ms, &Compteur_Fixe);
   EXPECT_EQ(Cameras.Camera_Azimut, 0);

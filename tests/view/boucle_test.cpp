@@ -60,7 +60,7 @@ TEST_F(Boucle_Test, LaLegendeToutesLesVingtImages) {
   Lit_Langue({"[VUE]", "Vue du réseau"}, Langue);
   Cercle_Et_Train();
   App.Mode_Saisie = 1;
-  Boucle_Principale();
+  Boucle_Principale(nullptr);
   for (int i = 1; i < 20; ++i) Tour(40);
   EXPECT_EQ(ui.controles[Controles::Vue].legende, "") << "not before the 20th turn";
   Tour(40);
@@ -79,12 +79,12 @@ TEST_F(Boucle_Test, LaLegendeToutesLesVingtImages) {
 }
 
 TEST_F(Boucle_Test, LaDureeDUneImage) {
-  Boucle_Principale();
+  Boucle_Principale(nullptr);
   Tour(0);
   EXPECT_EQ(Boucle.Duree_Image, 1) << "two turns in the same millisecond count 1 ms";
   // The counter wraps round at 2^32.
   Horloge_Test::Maintenant = 0xFFFFFFF0u;
-  Boucle_Principale();
+  Boucle_Principale(nullptr);
   Tour(32);
   EXPECT_EQ(Horloge_Test::Maintenant, 0x10u);
   EXPECT_EQ(Boucle.Duree_Image, 32);
@@ -93,24 +93,22 @@ TEST_F(Boucle_Test, LaDureeDUneImage) {
 TEST_F(Boucle_Test, EnVisuUnTourParRafraichissement) {
   App.Mode_Saisie = 1;
   EXPECT_EQ(Delai_Tour(16), -1) << "the loop has not started";
-  Boucle_Principale();
+  Boucle_Principale(nullptr);
   Tour_Boucle();
   Horloge_Test::Maintenant += 10;
   EXPECT_EQ(Delai_Tour(16), 6);
   Horloge_Test::Maintenant += 30;
   EXPECT_EQ(Delai_Tour(16), 0) << "a late turn runs at once";
-  Boucle.Boucle_Active = FAUX;
+  Arrete_Boucle();
   EXPECT_EQ(Delai_Tour(16), -1);
 }
 
 TEST_F(Boucle_Test, EnEditionUnTourSeulementQuandLaVueChange) {
   int reveils = 0;
-  static int* compte = nullptr;
-  compte = &reveils;
-  Boucle.Reveil = [] { ++*compte; };
-  Boucle_Principale();
+  Boucle_Principale([&reveils] { ++reveils; });
   EXPECT_EQ(reveils, 1);
   EXPECT_EQ(Delai_Tour(16), 0) << "the first picture";
+  EXPECT_EQ(Delai_Tour(16), 0) << "asking changes nothing";
   Horloge_Test::Pas = 3;  // every reading of the counter 3 ms later
   Tour_Boucle();
   EXPECT_EQ(Delai_Tour(16), -1) << "nothing changed: the loop rests";
@@ -130,7 +128,7 @@ TEST_F(Boucle_Test, LeTrainAvanceSelonLaVitesseEtLaDureeDesImages) {
   Cercle_Et_Train();
   App.Mode_Saisie = 1;
   Boucle.RegleVitesse = 10;
-  Boucle_Principale();
+  Boucle_Principale(nullptr);
   const Vehicule& tete = Train.Train_Vehicules[0];
   Tour(40);
   EXPECT_FLOAT_EQ(tete.Distance, 0) << "no frame time yet";
@@ -168,7 +166,7 @@ TEST_F(Boucle_Test, LesSonsDuTrain) {
     return Efficace(son.Rend(4096), 2, 0) + Efficace(son.Rend(4096), 2, 1) > 100;
   };
   App.Mode_Saisie = 1;
-  Boucle_Principale();
+  Boucle_Principale(nullptr);
   Boucle.RegleVitesse = 20;
   Tour(40);
   Tour(40);
@@ -195,20 +193,22 @@ TEST_F(Boucle_Test, LesSonsDuTrain) {
 TEST_F(Boucle_Test, LePremierRedimensionnementEstIgnore) {
   Dossier_Temp dossier;
   Ouvre_Journal("Vorbel.log", VRAI);
-  Vue_Resize(false, 416, 300);
+  Vue_Resize(nullptr, false, 416, 300);
   EXPECT_EQ(Boucle.Compte_Redimension, 1);
   EXPECT_EQ(Boucle.Largeur_Vue, 0);
-  Vue_Resize(true, 100, 50);
+  Vue_Resize(nullptr, true, 100, 50);
   EXPECT_EQ(Boucle.Compte_Redimension, 1) << "a minimised window changes nothing";
   EXPECT_EQ(dossier.lit("Vorbel.log"), "");
-  Boucle.Dessin_Demande = false;
-  Vue_Resize(false, 640, 480);
+  Boucle_Principale(nullptr);
+  Tour_Boucle();
+  ASSERT_EQ(Delai_Tour(16), -1) << "drawn: nothing wanted";
+  Vue_Resize(nullptr, false, 640, 480);
   EXPECT_EQ(Boucle.Compte_Redimension, 2);
   EXPECT_EQ(Boucle.Largeur_Vue, 640);
   EXPECT_EQ(Boucle.Hauteur_Vue, 480);
   EXPECT_EQ(dx().dxDevice->GetWidth(), 640);
   EXPECT_EQ(dx().dxDevice->GetHeight(), 480);
-  EXPECT_TRUE(Boucle.Dessin_Demande);
+  EXPECT_EQ(Delai_Tour(16), 0) << "the new size is drawn";
   // One line: the date and time, the code and the message.
   const std::string journal = dossier.lit("Vorbel.log");
   ASSERT_GE(journal.size(), 19u + 20u);

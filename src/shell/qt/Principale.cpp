@@ -224,12 +224,15 @@ void Principale::Construit_Menus() {
   connect(a_propos, &QAction::triggered, [] { MENU_A_Propos_Click(); });
 
   // Whatever an entry did, by mouse or by its key, the next picture shows it: an undo
-  // by Ctrl+Z changes the layout with no mouse move to ask for one.
+  // by Ctrl+Z changes the layout with no mouse move to ask for one. The entries'
+  // handlers ask for none themselves.
   for (QWidget* m : {static_cast<QWidget*>(menuBar()), static_cast<QWidget*>(menu_vue_)})
     for (QAction* a : m->findChildren<QAction*>()) connect(a, &QAction::triggered, [] { Demande_Dessin(); });
 }
 
 void Principale::Construit_Barre() {
+  // Each control that may change what the view shows asks for a picture once its
+  // handler has run.
   QToolBar* barre = addToolBar("Outils");
   barre->setObjectName("Barre");
   barre->setMovable(false);
@@ -256,7 +259,10 @@ void Principale::Construit_Barre() {
     b->setCheckable(true);
     b->setMinimumWidth(72);
     groupe_saisie->addButton(b, i);
-    connect(b, &QPushButton::clicked, [i] { ModeSaisie_Click(i); });
+    connect(b, &QPushButton::clicked, [i] {
+      ModeSaisie_Click(i);
+      Demande_Dessin();
+    });
     hm->addWidget(b);
     ui_.Enregistre(nom, b);
   }
@@ -300,7 +306,10 @@ void Principale::Construit_Barre() {
     groupe_vue->addButton(b, i);
     h->addWidget(b);
     ui_.Enregistre(nom, b);
-    connect(b, &QToolButton::clicked, [i] { ModeVue_Click(i); });
+    connect(b, &QToolButton::clicked, [i] {
+      ModeVue_Click(i);
+      Demande_Dessin();
+    });
   }
   groupe_vue->button(0)->setChecked(true);
 
@@ -311,7 +320,10 @@ void Principale::Construit_Barre() {
   recul->setFixedWidth(110);
   recul->setVisible(false);
   ui_.Enregistre(Controles::RegleRecul, recul);
-  connect(recul, &QSlider::valueChanged, [](int v) { RegleRecul_Change(v); });
+  connect(recul, &QSlider::valueChanged, [](int v) {
+    RegleRecul_Change(v);
+    Demande_Dessin();
+  });
   h->addWidget(recul);
 
   for (int k = 0; k < 2; ++k) {
@@ -323,7 +335,10 @@ void Principale::Construit_Barre() {
     c->setVisible(false);
     h->addWidget(c);
     ui_.Enregistre(nom, c);
-    connect(c, &QComboBox::activated, [k](int ligne) { ChoixElement_Click(k, ligne); });
+    connect(c, &QComboBox::activated, [k](int ligne) {
+      ChoixElement_Click(k, ligne);
+      Demande_Dessin();
+    });
   }
   h->addStretch(1);
   barre->addWidget(bande);
@@ -342,12 +357,12 @@ void Principale::Montre_Vue() {
     ui_.Enregistre(Controles::Affiche, affiche_);
     // The window is made at its first size (416 x 300), which is its first Resize;
     // the size it is shown at follows.
-    Vue_Resize(false, 416, 300);
+    Vue_Resize(affiche_, false, 416, 300);
     // The view fills the main window's document area and follows its size.
     new Suit_Taille(zone_->viewport(), [this] { Remplit_Zone(); });
     // Coming back to the view from another window restarts the loop's own state.
     connect(zone_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
-      if (w && w == vue_) Boucle_Principale();
+      if (w && w == vue_) pilote_.Demarre();
     });
   }
   // A view shrunk to its caption comes back whole.
@@ -357,7 +372,7 @@ void Principale::Montre_Vue() {
   zone_->setActiveSubWindow(vue_);
   affiche_->setFocus();
   // The activation of the view runs the loop.
-  Boucle_Principale();
+  pilote_.Demarre();
 }
 
 void Principale::Remplit_Zone() {

@@ -3,13 +3,14 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QWheelEvent>
 #include <cmath>
 
-#include "base/Etat.h"
 #include "base/Regles.h"
 #include "engine/ClassDirectX.h"
 #include "engine/gl/Rendu_GL.h"
@@ -17,8 +18,6 @@
 #include "view/Evenements_Affiche.h"
 
 namespace {
-
-Pilote_Boucle* pilote = nullptr;
 
 // Buttons 1 left, 2 right (3 both), 4 middle.
 int16_t Boutons(Qt::MouseButtons b) {
@@ -68,13 +67,9 @@ Affiche_Vue::Affiche_Vue(QWidget* parent) : QOpenGLWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
-  Boucle.Affiche = this;
 }
 
-Affiche_Vue::~Affiche_Vue() {
-  if (Boucle.Affiche == this) Boucle.Affiche = nullptr;
-  Oublie_Zone_Partagee(this);
-}
+Affiche_Vue::~Affiche_Vue() { Oublie_Zone_Partagee(this); }
 
 void Affiche_Vue::Affiche(const QImage& image) {
   image_ = image;
@@ -125,7 +120,7 @@ void Affiche_Vue::paintGL() {
 void Affiche_Vue::resizeEvent(QResizeEvent* e) {
   QOpenGLWidget::resizeEvent(e);
   auto* fenetre = qobject_cast<QMdiSubWindow*>(parentWidget());
-  Vue_Resize(fenetre && fenetre->isMinimized(), width(), height());
+  Vue_Resize(this, fenetre && fenetre->isMinimized(), width(), height());
 }
 
 void Affiche_Vue::mousePressEvent(QMouseEvent* e) {
@@ -164,24 +159,16 @@ void Affiche_Vue::keyPressEvent(QKeyEvent* e) {
 // Loop driver ------------------------------------------------------------------------------
 
 Pilote_Boucle::Pilote_Boucle() {
-  pilote = this;
-  Boucle.Reveil = &Pilote_Boucle::Reveil;
   minuterie_.setSingleShot(true);
   minuterie_.setTimerType(Qt::PreciseTimer);
   connect(&minuterie_, &QTimer::timeout, this, [this] { Tour(); });
-  qApp->installEventFilter(this);
 }
 
-Pilote_Boucle::~Pilote_Boucle() {
-  qApp->removeEventFilter(this);
-  if (pilote == this) {
-    pilote = nullptr;
-    Boucle.Reveil = nullptr;
-  }
-}
-
-void Pilote_Boucle::Reveil() {
-  if (pilote) pilote->Planifie();
+void Pilote_Boucle::Demarre() {
+  // The loop may outlive the driver (the main window closed before the shut-down).
+  Boucle_Principale([pilote = QPointer<Pilote_Boucle>(this)] {
+    if (pilote) pilote->Planifie();
+  });
 }
 
 int32_t Pilote_Boucle::Periode() const {
@@ -198,33 +185,13 @@ void Pilote_Boucle::Planifie() {
 
 void Pilote_Boucle::Tour() {
   if (!Est_Vrai(Boucle.Boucle_Active)) return;
-  // A modal window holds the loop; once it is gone the view is drawn again, since the
-  // window may have changed what it shows.
-  if (QApplication::activeModalWidget()) {
-    modal_ = true;
+  // A modal window or a menu holds the loop: the turn waits until it is gone. What the
+  // window changed asked for its own picture.
+  if (QApplication::activeModalWidget() || qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
     minuterie_.start(50);
     return;
-  }
-  if (modal_) {
-    modal_ = false;
-    Boucle.Dessin_Demande = true;
   }
   Tour_Boucle();
   ++tours_;
   Planifie();
-}
-
-bool Pilote_Boucle::eventFilter(QObject* o, QEvent* e) {
-  switch (e->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::Wheel:
-      if (App.Mode_Saisie != 1) Demande_Dessin();
-      break;
-    default:
-      break;
-  }
-  return QObject::eventFilter(o, e);
 }

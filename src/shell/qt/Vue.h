@@ -9,9 +9,10 @@
 //
 // Pilote_Boucle runs the turns of the main loop from Qt's event loop, so that every
 // handler runs between two turns: in viewing mode one turn per display refresh, in
-// editing mode a turn only when something shown has changed, and no turn while a
-// modal window is open. Mouse clicks, keys and wheel moves anywhere in the program ask
-// for a new picture, since any handler they start may change what the view shows.
+// editing mode a turn only when something shown has changed (Demande_Dessin wakes it),
+// and no turn while a modal window or a menu is open (a menu opened at the mouse runs
+// its own event loop inside the handler that opened it). It asks for no picture
+// itself: the code that changed what the view shows does, once.
 #pragma once
 
 #include <QElapsedTimer>
@@ -52,21 +53,19 @@ class Affiche_Vue : public QOpenGLWidget, public Surface_Dessin {
 class Pilote_Boucle : public QObject {
  public:
   Pilote_Boucle();
-  ~Pilote_Boucle() override;
+  // The activation of the view window: the loop starts (Boucle_Principale) with this
+  // driver as the one that wakes up for its turns.
+  void Demarre();
   // Turns run so far by this driver.
   long Tours() const { return tours_; }
 
- protected:
-  bool eventFilter(QObject* o, QEvent* e) override;
-
  private:
+  // The timer set for the next turn the loop says is due, unless one is set already.
   void Planifie();
   void Tour();
-  static void Reveil();
   // The period of the display the main window is on, in milliseconds.
   int32_t Periode() const;
 
   QTimer minuterie_;
-  bool modal_ = false;
   long tours_ = 0;
 };
