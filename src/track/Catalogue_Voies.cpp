@@ -134,6 +134,10 @@ void Derive_Modele(ModeleVoie& m) {
 }
 
 namespace {
+// Made once with the program, not on first use: a look-up then needs no check of its
+// making, which every walk over the placed pieces would pay once per piece.
+const ModeleVoie type_vide;
+
 ModeleVoie* type_index(int type) {
   if (type < 0 || static_cast<size_t>(type) >= Rails.Catalogue_Voies.size()) return nullptr;
   return &Rails.Catalogue_Voies[static_cast<size_t>(type)];
@@ -178,7 +182,6 @@ bool Bout_Existe(const ModeleVoie& m, int e) {
 }
 
 const ModeleVoie& Modele_Voie(int type) {
-  static const ModeleVoie vide;
   const ModeleVoie* m = type_index(type);
-  return m ? *m : vide;
+  return m ? *m : type_vide;
 }
