@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "cli/Cli_Reseau.h"
+#include "layout/Pieces_Posees.h"
 #include "layout/Placement.h"
 
 namespace {
@@ -19,12 +20,10 @@ void place() {
   j["origin"] = Reseau.Voie_Origine;
   j["bounds"] = {Reseau.Reseau_Xmin, Reseau.Reseau_Xmax, Reseau.Reseau_Zmin, Reseau.Reseau_Zmax};
   auto pieces = nlohmann::ordered_json::array();
-  for (size_t i = 1; i < Reseau.Reseau_Voies.size(); ++i) {
-    const ElementVoie& v = Reseau.Reseau_Voies[i];
-    if (v.Modele == 0) continue;
+  for (const auto& [i, v, type] : Pieces_Posees(Reseau.Reseau_Voies)) {
     nlohmann::ordered_json p;
     p["slot"] = i;
-    p["reference"] = Modele_Voie(v.Modele).Reference;
+    p["reference"] = type.Reference;
     p["x"] = Cli_Nombre(v.X);
     p["y"] = Cli_Nombre(v.Y);
     p["z"] = Cli_Nombre(v.Z);

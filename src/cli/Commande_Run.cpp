@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "cli/Cli_Reseau.h"
+#include "layout/Pieces_Posees.h"
 #include "layout/Placement.h"
 #include "train/Train.h"
 
@@ -61,10 +62,8 @@ void run() {
   j["tail"] = point(Train.Train_Vehicules.back());
   j["stopped_steps"] = arrets;
   auto aiguillages = nlohmann::ordered_json::array();
-  for (size_t i = 1; i < Reseau.Reseau_Voies.size(); ++i) {
-    const ElementVoie& v = Reseau.Reseau_Voies[i];
-    if (v.Modele != 0 && Modele_Voie(v.Modele).Nb_Positions > 0) aiguillages.push_back({i, v.Aiguillage});
-  }
+  for (const auto& [i, v, type] : Pieces_Posees(Reseau.Reseau_Voies))
+    if (type.Nb_Positions > 0) aiguillages.push_back({i, v.Aiguillage});
   j["switches"] = aiguillages;
   std::cout << j.dump() << "\n";
 }

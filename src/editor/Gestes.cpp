@@ -11,6 +11,7 @@
 #include "editor/Historique.h"
 #include "editor/Selection_Vue.h"
 #include "layout/Operations_Reseau.h"
+#include "layout/Pieces_Posees.h"
 #include "layout/Placement.h"
 #include "layout/Reseau.h"
 #include "track/Catalogue_Voies.h"
@@ -28,12 +29,9 @@ ElementDecor* decor(int16_t n) {
   return n >= 1 && static_cast<size_t>(n) < v.size() ? &v[static_cast<size_t>(n)] : nullptr;
 }
 
-// The distance on the ground from the point p to end k of piece n, in scene units;
-// -1 for an end that cannot be taken (inner ends, ends the type lacks).
-float distance_bout(int16_t n, int16_t k, Vecteur p) {
-  const ElementVoie* v = voie(n);
-  if (!v || v->Modele == 0) return -1;
-  const ModeleVoie& m = Modele_Voie(v->Modele);
+// The distance on the ground from the point p to end k of placed piece n of type m,
+// in scene units; -1 for an end that cannot be taken (inner ends, ends the type lacks).
+float distance_bout(int16_t n, const ModeleVoie& m, int16_t k, Vecteur p) {
   if (m.Bout_Interne[static_cast<size_t>(k)] != 0 || !Bout_Existe(m, k)) return -1;
   const Vecteur e = Vers_Scene(Position_Bout(n, k));
   const float dx = p.x - e.x, dz = p.z - e.z;
@@ -42,9 +40,11 @@ float distance_bout(int16_t n, int16_t k, Vecteur p) {
 
 // The end of piece n within reach of the point p; of two, the later one.
 int16_t bout_sous_souris(int16_t n, Vecteur p, float portee) {
+  if (!Piece_Presente(Reseau.Reseau_Voies, n)) return -1;
+  const ModeleVoie& m = Modele_Voie(Reseau.Reseau_Voies[static_cast<size_t>(n)].Modele);
   int16_t bout = -1;
   for (int16_t k = 0; k < 4; ++k) {
-    const float d = distance_bout(n, k, p);
+    const float d = distance_bout(n, m, k, p);
     if (d >= 0 && d < portee) bout = k;
   }
   return bout;
@@ -55,10 +55,10 @@ int16_t bout_sous_souris(int16_t n, Vecteur p, float portee) {
 std::pair<int16_t, int16_t> bout_proche(Vecteur p, float portee) {
   std::pair<int16_t, int16_t> proche{0, -1};
   float meilleure = portee;
-  for (size_t n = 1; n < Reseau.Reseau_Voies.size(); ++n)
+  for (const auto& [n, v, m] : Pieces_Posees(Reseau.Reseau_Voies))
     for (int16_t k = 0; k < 4; ++k) {
-      const float d = distance_bout(static_cast<int16_t>(n), k, p);
-      if (d >= 0 && d < meilleure) meilleure = d, proche = {static_cast<int16_t>(n), k};
+      const float d = distance_bout(n, m, k, p);
+      if (d >= 0 && d < meilleure) meilleure = d, proche = {n, k};
     }
   return proche;
 }

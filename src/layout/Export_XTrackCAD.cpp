@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "layout/Pieces_Posees.h"
 #include "layout/Placement.h"
 #include "layout/Reseau.h"
 #include "track/Catalogue_Voies.h"
@@ -46,11 +47,10 @@ Repere_XTrackCAD Repere_XTC() {
 
 std::string Texte_XTrackCAD(const std::string& titre) {
   const Repere_XTrackCAD rep = Repere_XTC();
-  const auto& voies = Reseau.Reseau_Voies;
+  const auto pieces = Pieces_Posees(Reseau.Reseau_Voies);
   // The objects are numbered from 1 in slot order.
   std::map<int, int> numero;
-  for (size_t i = 1; i < voies.size(); ++i)
-    if (voies[i].Modele != 0) numero[int(i)] = int(numero.size()) + 1;
+  for (const auto& piece : pieces) numero[piece.Numero] = int(numero.size()) + 1;
 
   std::string t;
   t += "#XTrackCAD layout written by Vorbel\n\n";
@@ -62,19 +62,16 @@ std::string Texte_XTrackCAD(const std::string& titre) {
   t += "SCALE HO\n";
   t += "LAYERS 0 1 0 1 255 0 0 0 0 \"Main\"\n";
   t += "LAYERS CURRENT 0\n";
-  for (size_t i = 1; i < voies.size(); ++i) {
-    const ElementVoie& v = voies[i];
-    if (v.Modele == 0) continue;
-    const ModeleVoie& m = Modele_Voie(v.Modele);
+  for (const auto& [i, v, m] : pieces) {
     const double ox = (double(v.X) + rep.Decalage_X) / Pouce, oy = (double(v.Z) + rep.Decalage_Z) / Pouce;
     double angle = std::fmod(double(v.Rotation), 360.0);
     if (angle < 0) angle += 360;
-    t += "TURNOUT " + std::to_string(numero[int(i)]) + " 0 0 0 0 HO 2 " + nombre(ox) + " " + nombre(oy) +
-         " 0 " + nombre(angle) + " \"Vorbel\t" + propre(m.Libelle) + "\t" + propre(m.Reference) + "\"\n";
+    t += "TURNOUT " + std::to_string(numero[i]) + " 0 0 0 0 HO 2 " + nombre(ox) + " " + nombre(oy) + " 0 " +
+         nombre(angle) + " \"Vorbel\t" + propre(m.Libelle) + "\t" + propre(m.Reference) + "\"\n";
     // The ends where another piece can be linked, in end order.
     for (int k = 0; k < 4; ++k) {
       if (!Bout_Existe(m, k) || m.Bout_Interne[size_t(k)] != 0) continue;
-      const Vecteur p = Position_Bout(int16_t(i), int16_t(k));
+      const Vecteur p = Position_Bout(i, int16_t(k));
       const std::string lieu = nombre((double(p.x) + rep.Decalage_X) / Pouce) + " " +
                                nombre((double(p.z) + rep.Decalage_Z) / Pouce) + " " +
                                nombre(compas(double(m.Bout_Cap[size_t(k)]) + double(v.Rotation)));

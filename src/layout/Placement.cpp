@@ -7,6 +7,7 @@
 #include "base/Regles.h"
 #include "config/Catalogues.h"
 #include "config/Textes.h"
+#include "layout/Pieces_Posees.h"
 #include "layout/Reseau.h"
 #include "track/Catalogue_Voies.h"
 
@@ -16,9 +17,7 @@ bool piece_valide(int p) { return p >= 1 && static_cast<size_t>(p) < Reseau.Rese
 
 // A slot that holds a piece of the catalogue: the walk does not go through an empty
 // one, even where a link still names it (a piece the catalogue lacks).
-bool piece_presente(int p) {
-  return piece_valide(p) && Reseau.Reseau_Voies[static_cast<size_t>(p)].Modele != 0;
-}
+bool piece_presente(int p) { return Piece_Presente(Reseau.Reseau_Voies, p); }
 
 Vecteur position(const ElementVoie& v) { return {v.X, v.Y, v.Z}; }
 
@@ -69,13 +68,10 @@ struct Bout_Place {
 // no slot holds a piece. Every piece is marked not placed.
 int16_t choisit_origine() {
   auto& voies = Reseau.Reseau_Voies;
-  int16_t o = Reseau.Voie_Origine;
-  if (!piece_valide(o) || voies[static_cast<size_t>(o)].Modele == 0) o = 0;
-  for (size_t i = 1; i < voies.size(); ++i) {
-    voies[i].Place = FAUX;
-    if (o == 0 && voies[i].Modele != 0) o = static_cast<int16_t>(i);
-  }
-  return o;
+  for (size_t i = 1; i < voies.size(); ++i) voies[i].Place = FAUX;
+  if (piece_presente(Reseau.Voie_Origine)) return Reseau.Voie_Origine;
+  const auto pieces = Pieces_Posees(voies);
+  return pieces.empty() ? int16_t(0) : (*pieces.begin()).Numero;
 }
 
 // The walk from a piece that keeps its own place and heading.
@@ -87,26 +83,18 @@ void place_depuis(int16_t i) {
 // Groups the walk from the origin did not reach keep their first piece's place; an
 // empty slot keeps its own and is no start of a walk.
 void place_groupes_restants() {
-  auto& voies = Reseau.Reseau_Voies;
-  for (size_t i = 1; i < voies.size(); ++i)
-    if (!Est_Vrai(voies[i].Place) && piece_presente(static_cast<int>(i)))
-      place_depuis(static_cast<int16_t>(i));
+  for (const auto& piece : Pieces_Posees(Reseau.Reseau_Voies))
+    if (!Est_Vrai(piece.Piece.Place)) place_depuis(piece.Numero);
 }
 
 // Every existing end of the placed pieces, in piece and end order.
 std::vector<Bout_Place> bouts_places() {
-  const auto& voies = Reseau.Reseau_Voies;
   std::vector<Bout_Place> bouts;
-  for (size_t n = 1; n < voies.size(); ++n) {
-    const ElementVoie& v = voies[n];
-    if (v.Modele == 0) continue;
-    const ModeleVoie& m = Modele_Voie(v.Modele);
+  for (const auto& [n, v, m] : Pieces_Posees(Reseau.Reseau_Voies))
     for (int16_t k = 0; k < 4; ++k) {
       if (!Bout_Existe(m, k)) continue;
-      const auto p = static_cast<int16_t>(n);
-      bouts.push_back({p, k, Position_Bout(p, k), m.Heurtoir[k] == 0 && m.Bout_Interne[k] == 0});
+      bouts.push_back({n, k, Position_Bout(n, k), m.Heurtoir[k] == 0 && m.Bout_Interne[k] == 0});
     }
-  }
   return bouts;
 }
 

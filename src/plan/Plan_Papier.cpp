@@ -15,6 +15,7 @@
 #include "config/Textes.h"
 #include "config/Textes_Plan.h"
 #include "layout/Inventaire.h"
+#include "layout/Pieces_Posees.h"
 #include "layout/Placement.h"
 #include "layout/Reseau.h"
 #include "track/Catalogue_Voies.h"
@@ -85,20 +86,16 @@ struct Bout_Marque {
 std::vector<Bout_Marque> bouts_marques() {
   std::vector<Bout_Marque> r;
   const auto& voies = Reseau.Reseau_Voies;
-  for (size_t i = 1; i < voies.size(); ++i) {
-    const ElementVoie& v = voies[i];
-    if (v.Modele == 0) continue;
-    const ModeleVoie& t = Modele_Voie(v.Modele);
+  for (const auto& [i, v, t] : Pieces_Posees(voies)) {
     for (int k = 0; k < 4; ++k) {
       if (!Bout_Existe(t, k)) continue;
       const bool heurtoir = t.Heurtoir[static_cast<size_t>(k)] != 0;
       // An end linked to a slot the catalogue left empty has nothing beside it either.
       const int16_t lien = v.Lien[static_cast<size_t>(k)];
-      const bool libre = !heurtoir && t.Bout_Interne[static_cast<size_t>(k)] == 0 &&
-                         (lien <= 0 || static_cast<size_t>(lien) >= voies.size() ||
-                          voies[static_cast<size_t>(lien)].Modele == 0);
+      const bool libre =
+          !heurtoir && t.Bout_Interne[static_cast<size_t>(k)] == 0 && !Piece_Presente(voies, lien);
       if (!heurtoir && !libre) continue;
-      const Vecteur p = Position_Bout(int16_t(i), int16_t(k));
+      const Vecteur p = Position_Bout(i, int16_t(k));
       r.push_back(
           {QPointF(p.x, p.z), double(t.Bout_Cap[static_cast<size_t>(k)]) + double(v.Rotation), heurtoir});
     }
@@ -155,10 +152,7 @@ void dessine_reseau(QPainter& p, const QTransform& t, double echelle, bool refer
   }
 
   const auto& voies = Reseau.Reseau_Voies;
-  for (size_t i = 1; i < voies.size(); ++i) {
-    const ElementVoie& v = voies[i];
-    if (v.Modele == 0) continue;
-    const ModeleVoie& m = Modele_Voie(v.Modele);
+  for (const auto& [i, v, m] : Pieces_Posees(voies)) {
     for (int ro = 0; ro < 4; ++ro) {
       if (!route_existe(m, ro)) continue;
       const auto r = points_route(v, m, ro);
@@ -209,10 +203,7 @@ void dessine_reseau(QPainter& p, const QTransform& t, double echelle, bool refer
   }
   if (!references) return;
   p.setPen(noir);
-  for (size_t i = 1; i < voies.size(); ++i) {
-    const ElementVoie& v = voies[i];
-    if (v.Modele == 0) continue;
-    const ModeleVoie& m = Modele_Voie(v.Modele);
+  for (const auto& [i, v, m] : Pieces_Posees(voies)) {
     int ro = 0;
     while (ro < 4 && !route_existe(m, ro)) ++ro;
     if (ro == 4) continue;
@@ -338,11 +329,7 @@ Bornes_Plan Bornes_Du_Plan() {
     b.Xmin = std::min(b.Xmin, q.x()), b.Xmax = std::max(b.Xmax, q.x());
     b.Zmin = std::min(b.Zmin, q.y()), b.Zmax = std::max(b.Zmax, q.y());
   };
-  const auto& voies = Reseau.Reseau_Voies;
-  for (size_t i = 1; i < voies.size(); ++i) {
-    const ElementVoie& v = voies[i];
-    if (v.Modele == 0) continue;
-    const ModeleVoie& m = Modele_Voie(v.Modele);
+  for (const auto& [i, v, m] : Pieces_Posees(Reseau.Reseau_Voies)) {
     for (int ro = 0; ro < 4; ++ro) {
       if (!route_existe(m, ro)) continue;
       for (const auto& pt : points_route(v, m, ro)) {

@@ -9,6 +9,7 @@
 #include "base/Unites.h"
 #include "config/Catalogues.h"
 #include "engine/ClassDirectX.h"
+#include "layout/Pieces_Posees.h"
 #include "layout/Placement.h"
 #include "layout/Reseau.h"
 #include "scene/Objets_Fixes.h"
@@ -152,12 +153,9 @@ void Parcourt_Decors(Sens sens) {
 // The placed pieces: the mesh of the mode, the switch marker, the wire and the masts
 // of the routes that have one.
 void Parcourt_Voies(Sens sens, bool visu) {
-  const auto& voies = Reseau.Reseau_Voies;
-  for (size_t i = 1; i < voies.size() && i < Scene.Frames_Voies.size(); ++i) {
-    const ElementVoie& v = voies[i];
-    if (v.Modele == 0) continue;
-    const ModeleVoie& type = Modele_Voie(v.Modele);
-    auto& f = Scene.Frames_Voies[i];
+  for (const auto& [i, v, type] : Pieces_Posees(Reseau.Reseau_Voies)) {
+    if (size_t(i) >= Scene.Frames_Voies.size()) break;
+    auto& f = Scene.Frames_Voies[size_t(i)];
     Accroche(sens, f[Frame_Voie_Mesh], type.Mesh_Voie[visu ? 0 : 1], false);
     Accroche(sens, f[Frame_Voie_Aiguille], Objets_Fixes.Mesh_Aiguille, false);
     Accroche(sens, f[Frame_Voie_Fil], type.Mesh_Voie[2], false);
@@ -179,12 +177,9 @@ void Place_Decors() {
 }
 
 void Place_Voies() {
-  const auto& voies = Reseau.Reseau_Voies;
-  for (size_t i = 1; i < voies.size() && i < Scene.Frames_Voies.size(); ++i) {
-    const ElementVoie& v = voies[i];
-    if (v.Modele == 0) continue;
-    const ModeleVoie& type = Modele_Voie(v.Modele);
-    auto& f = Scene.Frames_Voies[i];
+  for (const auto& [i, v, type] : Pieces_Posees(Reseau.Reseau_Voies)) {
+    if (size_t(i) >= Scene.Frames_Voies.size()) break;
+    auto& f = Scene.Frames_Voies[size_t(i)];
     Place(*f[Frame_Voie_Mesh], Vers_Scene(v.X), Vers_Scene(v.Y), Vers_Scene(v.Z), v.Rotation);
     // The wire lies exactly over the piece.
     f[Frame_Voie_Fil]->SetPosition(f[Frame_Voie_Mesh].get(), 0, 0, 0);
@@ -193,7 +188,7 @@ void Place_Voies() {
     for (size_t k = 0; k < 4; ++k) {
       if (type.Mat_Itineraire[k] == 0) continue;
       PositionVoie p;
-      p.Voie = int16_t(i);
+      p.Voie = i;
       p.Itineraire = type.Mat_Itineraire[k];
       p.Distance = type.Mat_Distance[k];
       Vecteur point;
@@ -304,11 +299,8 @@ void Remplit_Choix_Element() {
     if (decors[j].Modele == 0) continue;
     l.push_back({Element_Decor, int16_t(j), Modele_Decor(decors[j].Modele).Nom});
   }
-  const auto& voies = Reseau.Reseau_Voies;
-  for (size_t j = 1; j < voies.size(); ++j) {
-    if (voies[j].Modele == 0) continue;
-    l.push_back({Element_Voie, int16_t(j), Modele_Voie(voies[j].Modele).Libelle});
-  }
+  for (const auto& [j, v, type] : Pieces_Posees(Reseau.Reseau_Voies))
+    l.push_back({Element_Voie, j, type.Libelle});
 }
 
 void Change_Mode_Scene(int16_t mode) {

@@ -10,6 +10,7 @@
 #include "config/Catalogues.h"
 #include "engine/ClassDirectX.h"
 #include "engine/Construit_MeshBuilder.h"
+#include "layout/Pieces_Posees.h"
 #include "layout/Reseau.h"
 #include "scene/Etat_Scene.h"
 #include "scene/Objets_Fixes.h"
@@ -442,7 +443,7 @@ Cases_Relief Ajoute_Relief(std::vector<int32_t>& parties) {
   Prepare_Grille();
   const float x0 = Sol.X0, z0 = Sol.Z0;
   for (size_t a = 1; a < Rails.Catalogue_Voies.size(); ++a) Bande(int16_t(a));
-  for (size_t i = 1; i < Reseau.Reseau_Voies.size(); ++i) Marque_Voie(int16_t(i), x0, z0);
+  for (const auto& piece : Pieces_Posees(Reseau.Reseau_Voies)) Marque_Voie(piece.Numero, x0, z0);
   for (size_t i = 1; i < Reseau.Reseau_Decors.size(); ++i)
     if (Reseau.Reseau_Decors[i].Modele != 0) Marque_Decor(int16_t(i), x0, z0);
   Marque_Mats(x0, z0);
@@ -599,13 +600,10 @@ void Marque_Mats(float x0, float z0) {
   // The mast's square, in its frame's axes (scene units).
   static const Quadrilatere m{Vecteur{0.10f, 0, -0.45f}, Vecteur{0.10f, 0, -0.25f},
                               Vecteur{-0.10f, 0, -0.25f}, Vecteur{-0.10f, 0, -0.45f}};
-  auto& voies = Reseau.Reseau_Voies;
-  for (size_t i = 1; i < voies.size(); ++i) {
-    ElementVoie& v = voies[i];
-    if (v.Modele == 0 || i >= Scene.Frames_Voies.size()) continue;
-    const ModeleVoie& type = Modele_Voie(v.Modele);
+  for (const auto& [i, v, type] : Pieces_Posees(Reseau.Reseau_Voies)) {
+    if (size_t(i) >= Scene.Frames_Voies.size()) break;
     for (size_t k = 0; k < 4; ++k) {
-      const auto& f = Scene.Frames_Voies[i][Frame_Voie_Mat + k];
+      const auto& f = Scene.Frames_Voies[size_t(i)][Frame_Voie_Mat + k];
       if (type.Mat_Itineraire[k] == 0 || !f) continue;
       const Matrice monde = f->World();
       Quadrilatere w;

@@ -14,6 +14,7 @@
 #include "engine/Export_GLTF.h"
 #include "layout/Export_XTrackCAD.h"
 #include "layout/Inventaire_CSV.h"
+#include "layout/Pieces_Posees.h"
 #include "layout/Reseau.h"
 #include "view/Vue_MAJ.h"
 
@@ -64,9 +65,7 @@ void Exporte_Inventaire_Click() {
 }
 
 void MENU_Imprimer_Plan_Click() {
-  bool vide = true;
-  for (size_t i = 1; i < Reseau.Reseau_Voies.size(); ++i)
-    if (Reseau.Reseau_Voies[i].Modele != 0) vide = false;
+  bool vide = Pieces_Posees(Reseau.Reseau_Voies).empty();
   for (size_t i = 1; i < Reseau.Reseau_Decors.size(); ++i)
     if (Reseau.Reseau_Decors[i].Modele != 0) vide = false;
   if (vide) {

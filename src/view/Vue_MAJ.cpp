@@ -13,6 +13,7 @@
 #include "engine/ClassDirectX.h"
 #include "engine/Construit_MeshBuilder.h"
 #include "engine/Moteur.h"
+#include "layout/Pieces_Posees.h"
 #include "layout/Placement.h"
 #include "layout/Reseau.h"
 #include "scene/Messages_Moteur.h"
@@ -54,9 +55,6 @@ template <class T>
 bool Dans(const std::vector<T>& v, int n) {
   return n >= 0 && static_cast<size_t>(n) < v.size();
 }
-
-// The pieces that have frames (the tables follow the layout's slots).
-size_t Pieces_Avec_Frames() { return std::min(Reseau.Reseau_Voies.size(), Scene.Frames_Voies.size()); }
 
 void Place_Roues(const Frame* scene) {
   auto& v = Train.Train_Vehicules;
@@ -117,11 +115,9 @@ void Place_Wagon(const Frame* scene, size_t w) {
 // The catenary and the switch markers while the train runs.
 void Hange_Extras_Visu(Frame& scene, Extras& x) {
   const bool catenaire = Est_Vrai(Train.Catenaire_Affichee);
-  for (size_t g = 1; g < Pieces_Avec_Frames(); ++g) {
-    const ElementVoie& piece = Reseau.Reseau_Voies[g];
-    if (piece.Modele == 0) continue;
-    const ModeleVoie& T = Modele_Voie(piece.Modele);
-    auto& f = Scene.Frames_Voies[g];
+  for (const auto& [g, piece, T] : Pieces_Posees(Reseau.Reseau_Voies)) {
+    if (size_t(g) >= Scene.Frames_Voies.size()) break;
+    auto& f = Scene.Frames_Voies[size_t(g)];
     if (!f[Frame_Voie_Mesh]) continue;
     if (catenaire) {
       if (f[Frame_Voie_Fil]) {
@@ -141,7 +137,7 @@ void Hange_Extras_Visu(Frame& scene, Extras& x) {
       if (dep < 0 || arr < 0 || T.Position_Aiguille[size_t(dep)][size_t(arr)] != piece.Aiguillage) continue;
       const auto e = static_cast<int16_t>(arr);
       x.Ajoute_Enfant(scene, f[Frame_Voie_Aiguille]);
-      const Vecteur p = Echelle(Position_Bout(static_cast<int16_t>(g), e));
+      const Vecteur p = Echelle(Position_Bout(g, e));
       f[Frame_Voie_Aiguille]->SetPosition(&scene, p.x, 0, p.z);
       f[Frame_Voie_Aiguille]->SetOrientation(f[Frame_Voie_Mesh].get(), T.Bout_Direction[size_t(e)], Haut);
       break;
