@@ -49,7 +49,7 @@ void Prepare_Region() {
   Cree_Scene();
   App.Elevation_Active = VRAI;
   App.Catenaire_Visible = VRAI;
-  Change_Mode_Scene(1);
+  Change_Mode_Scene(Mode_De_Saisie::Visualisation);
   Prepare_Visualisation();
 }
 

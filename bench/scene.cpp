@@ -68,7 +68,7 @@ void Ligne(float x, float z, float cap, float longueur) {
 
 void Nouveau_Reseau() {
   Libere_Scene();
-  App.Mode_Saisie = 0;
+  App.Mode_Saisie = Mode_De_Saisie::Edition;
   Vide_Reseau();
 }
 
@@ -81,7 +81,7 @@ void Rangees(int rangees, float longueur, float ecart) {
 
 void Relief(benchmark::State& etat) {
   Sol.Fusion_Cases = etat.range(0) != 0;
-  App.Mode_Saisie = 1;
+  App.Mode_Saisie = Mode_De_Saisie::Visualisation;
   App.Elevation_Active = VRAI;
   for (auto _ : etat) {
     Cree_Sol();
@@ -94,13 +94,13 @@ void Relief(benchmark::State& etat) {
   etat.SetLabel(std::to_string(Reseau.Reseau_Xmax - Reseau.Reseau_Xmin) + " x " +
                 std::to_string(Reseau.Reseau_Zmax - Reseau.Reseau_Zmin));
   Libere_Scene();
-  App.Mode_Saisie = 0;
+  App.Mode_Saisie = Mode_De_Saisie::Edition;
 }
 
 void BM_Relief_Exemple(benchmark::State& etat, const char* nom) {
   Prepare_Donnees();
   Libere_Scene();
-  App.Mode_Saisie = 0;
+  App.Mode_Saisie = Mode_De_Saisie::Edition;
   if (!Reseau_Charge(std::string(".\\Vorbel\\Reseaux\\") + nom + ".res")) {
     etat.SkipWithError("layout not loaded");
     return;

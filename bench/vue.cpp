@@ -142,7 +142,7 @@ bool Charge(const std::string& nom) {
   Etat_Reseau r;
   if (!l.Ouvre(Chemin_Natif(".\\Vorbel\\Reseaux\\" + nom + ".res")) || !Lit_Reseau(l, r)) return false;
   Libere_Scene();
-  App.Mode_Saisie = 0;
+  App.Mode_Saisie = Mode_De_Saisie::Edition;
   Reseau = std::move(r);
   Cree_Scene();
   Cadre_Plan_Reseau();
@@ -171,7 +171,7 @@ bool Prepare_Visu(benchmark::State& state, const std::string& nom, int16_t camer
     Cameras.Choix_Genre = {3, 0};
     Cameras.Choix_Numero = {1, 0};
   }
-  Change_Mode_Scene(1);
+  Change_Mode_Scene(Mode_De_Saisie::Visualisation);
   if (Prepare_Visualisation() != Depart_Train::Pret) {
     state.SkipWithError("the layout's train cannot run");
     return false;
@@ -268,7 +268,7 @@ void BM_Geste_Edition(benchmark::State& state) {
     return;
   }
   Libere_Scene();
-  App.Mode_Saisie = 0;
+  App.Mode_Saisie = Mode_De_Saisie::Edition;
   Serpentin(2000);
   Cree_Scene();
   Cadre_Plan_Reseau();

@@ -14,6 +14,10 @@
 inline constexpr float Plan_Y_Depart = 500;
 inline constexpr int16_t Plan_Champ_Depart = 250;
 
+// The main window's mode: the layout is edited on its plan, or its train runs while
+// the layout is viewed in 3D.
+enum class Mode_De_Saisie : int16_t { Edition = 0, Visualisation = 1 };
+
 struct Etat_Application {
   // Parameters (parameters window); not saved between runs.
   int16_t Elevation_Active = VRAI;
@@ -37,7 +41,7 @@ struct Etat_Application {
   std::string Nom_Journal;   // empty: no log
   std::string Fichier_Rail;  // chosen track catalogue
   int16_t Mode_Vue = 0;      // camera mode 0..3
-  int16_t Mode_Saisie = 0;   // 0 editing, 1 viewing
+  Mode_De_Saisie Mode_Saisie = Mode_De_Saisie::Edition;
 };
 
 extern Etat_Application App;

@@ -72,7 +72,7 @@ void exporte() {
   Cree_Scene();
   App.Elevation_Active = Drapeau(!sans_relief);
   App.Catenaire_Visible = VRAI;
-  Change_Mode_Scene(1);
+  Change_Mode_Scene(Mode_De_Saisie::Visualisation);
   if (train && Prepare_Visualisation() != Depart_Train::Pret)
     throw Erreur_Cli{reseau + ": the train cannot start"};
   ui.Verifie();

@@ -133,7 +133,7 @@ void image() {
     App.Mode_Vue = int16_t(camera);
     Cameras.Camera_Inclinaison = int16_t(std::lround(inclinaison));
     Cameras.Camera_Azimut = int16_t(std::lround(azimut));
-    Change_Mode_Scene(1);
+    Change_Mode_Scene(Mode_De_Saisie::Visualisation);
     if (train) {
       if (Prepare_Visualisation() != Depart_Train::Pret) throw Erreur_Cli{Raison_Refus()};
       for (double reste_a_faire = distance; reste_a_faire > 0; reste_a_faire -= 20) {

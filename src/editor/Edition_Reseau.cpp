@@ -20,7 +20,7 @@ namespace {
 
 namespace {
 
-bool edition() { return App.Mode_Saisie == 0; }
+bool edition() { return App.Mode_Saisie == Mode_De_Saisie::Edition; }
 
 template <typename T>
 T* element(std::vector<T>& v, int16_t n) {

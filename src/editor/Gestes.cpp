@@ -18,7 +18,7 @@
 
 namespace {
 
-bool edition() { return App.Mode_Saisie == 0; }
+bool edition() { return App.Mode_Saisie == Mode_De_Saisie::Edition; }
 
 ElementVoie* voie(int16_t n) {
   auto& v = Reseau.Reseau_Voies;

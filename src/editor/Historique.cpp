@@ -78,7 +78,7 @@ void Vide_Historique() {
 }
 
 void MAJ_Menus_Historique() {
-  const bool edition = App.Mode_Saisie == 0;
+  const bool edition = App.Mode_Saisie == Mode_De_Saisie::Edition;
   UI().Active(Controles::MENU_Annuler, edition && !Historique.Annulations.empty());
   UI().Active(Controles::MENU_Retablir, edition && !Historique.Retablissements.empty());
   // Without a language the entries keep their own captions.

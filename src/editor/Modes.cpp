@@ -27,7 +27,7 @@ void Active_Controles_Visu(bool actif) {
 }
 
 void Passe_En_Edition() {
-  Change_Mode_Scene(0);
+  Change_Mode_Scene(Mode_De_Saisie::Edition);
   Active_Controles_Visu(false);
   // The layout is only changed, and changes only undone, while editing.
   MAJ_Menus_Historique();

@@ -5,9 +5,11 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/Etat.h"
 #include "engine/Moteur_Fwd.h"
 
 // Frames of a placed track piece.
@@ -53,8 +55,8 @@ struct Etat_Scene {
   std::array<std::shared_ptr<Frame>, 4> Frames_Selection;
   // The rows of both element-choice lists, row 0 the scene's centre.
   std::vector<Choix_Element> Liste_Elements;
-  // The mode the meshes were attached for; -1 while detached.
-  int16_t Mode_Attache = -1;
+  // The mode the meshes were attached for; none while detached.
+  std::optional<Mode_De_Saisie> Mode_Attache;
 };
 
 extern Etat_Scene Scene;

@@ -50,8 +50,6 @@ void Lache(std::shared_ptr<Frame>& f) {
   f.reset();
 }
 
-bool Mode_Visu(int16_t mode) { return mode == 1; }
-
 // A wagon's bogie k (0 front, 1 rear) is shown when its running gear has a second
 // axle and the type names a bogie object.
 bool Bogie_Visible(const WagonTrain& w, const ModeleWagon& type, int k) {
@@ -243,7 +241,7 @@ std::vector<Jonction> Cree_Scene() {
 void Attache_Scene() {
   auto sol = Frame_Sol();
   if (!sol) return;  // no scene yet
-  const bool visu = Mode_Visu(App.Mode_Saisie);
+  const bool visu = App.Mode_Saisie == Mode_De_Saisie::Visualisation;
   if (visu) Parcourt_Train(Sens::Attache);
   Parcourt_Decors(Sens::Attache);
   Place_Decors();
@@ -256,15 +254,15 @@ void Attache_Scene() {
 
 void Detache_Scene() {
   auto sol = Frame_Sol();
-  if (!sol || Scene.Mode_Attache < 0) return;
-  const bool visu = Mode_Visu(Scene.Mode_Attache);
+  if (!sol || !Scene.Mode_Attache) return;
+  const bool visu = *Scene.Mode_Attache == Mode_De_Saisie::Visualisation;
   sol->DeleteVisual(Sol.Mesh_Sol);
   // The viewing ground, relief included, lasts until the mode changes.
   if (!visu) Sol.Mesh_Sol.reset();
   Parcourt_Voies(Sens::Detache, visu);
   Parcourt_Decors(Sens::Detache);
   if (visu) Parcourt_Train(Sens::Detache);
-  Scene.Mode_Attache = -1;
+  Scene.Mode_Attache.reset();
 }
 
 void Libere_Scene() {
@@ -303,7 +301,7 @@ void Remplit_Choix_Element() {
     l.push_back({Element_Voie, j, type.Libelle});
 }
 
-void Change_Mode_Scene(int16_t mode) {
+void Change_Mode_Scene(Mode_De_Saisie mode) {
   if (!Frame_Sol()) {
     App.Mode_Saisie = mode;
     return;

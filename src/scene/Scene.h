@@ -41,10 +41,10 @@ void Libere_Scene();
 // (Montre_Choix_Element, editor/Edition_Reseau.h).
 void Remplit_Choix_Element();
 
-// The switch between editing (0) and viewing (1) as the scene sees it: detaches, sets
+// The switch between editing and viewing as the scene sees it: detaches, sets
 // Mode_Saisie, builds the ground for the new mode and attaches again. Without a scene
 // only the mode changes.
-void Change_Mode_Scene(int16_t mode);
+void Change_Mode_Scene(Mode_De_Saisie mode);
 
 // Frames of a new track slot k (the last of Reseau_Voies), made as Cree_Scene makes
 // them; Frames_Voies grows to hold it. A slot that already has its frames keeps them.

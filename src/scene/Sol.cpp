@@ -466,7 +466,7 @@ void Prepare_Grille(int32_t taille_case) {
 }
 
 void Cree_Sol() {
-  const bool visu = App.Mode_Saisie == 1;
+  const bool visu = App.Mode_Saisie == Mode_De_Saisie::Visualisation;
   const bool relief = visu && Est_Vrai(App.Elevation_Active);
   Sol.Mesh_Sol = DirectX_Partage().dxD3Drm->CreateMeshBuilder();
   Initialise_MeshBuilder();

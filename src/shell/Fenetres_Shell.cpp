@@ -71,7 +71,7 @@ void ModeSaisie_Click(int index) {
   }
   if (index != 1) return;
   // The scene goes over to viewing, with the ground built for it.
-  Change_Mode_Scene(1);
+  Change_Mode_Scene(Mode_De_Saisie::Visualisation);
   const Depart_Train depart = Prepare_Visualisation();
   if (depart != Depart_Train::Pret) {
     // Refused with its warning: back to editing.

@@ -47,7 +47,7 @@ void Mesure_Duree() {
 // The frame rate in the caption every 20 turns while the train runs; editing draws
 // only on a change, where no rate means anything: the caption is the window's title.
 void Montre_Frequence() {
-  if (App.Mode_Saisie != 1) {
+  if (App.Mode_Saisie != Mode_De_Saisie::Visualisation) {
     Boucle.Compteur_Tours = 0;
     UI().Legende(Controles::Vue, Textes(Langue.Index_Vue));
     return;
@@ -87,10 +87,10 @@ void Tour_Boucle() {
     Boucle.Horodatage = Boucle.Debut_Tour;
   }
   Boucle.Dessin_Demande = false;
-  const bool visu = App.Mode_Saisie == 1;
+  const bool visu = App.Mode_Saisie == Mode_De_Saisie::Visualisation;
   if (visu) Avance_Du_Tour();
   Vue_MAJ();
-  if (App.Mode_Saisie == 1) {
+  if (App.Mode_Saisie == Mode_De_Saisie::Visualisation) {
     Restaure_Aiguillages();
     Place_Sons_Train(Boucle.Tete_Libre);
   } else {
@@ -99,12 +99,12 @@ void Tour_Boucle() {
   Mesure_Duree();
   Montre_Frequence();
   // Editing mode with nothing more to draw: the loop rests until something changes.
-  Boucle.Au_Repos = App.Mode_Saisie != 1 && !Boucle.Dessin_Demande;
+  Boucle.Au_Repos = App.Mode_Saisie != Mode_De_Saisie::Visualisation && !Boucle.Dessin_Demande;
 }
 
 int32_t Delai_Tour(int32_t periode) {
   if (!Est_Vrai(Boucle.Boucle_Active)) return -1;
-  if (App.Mode_Saisie == 1) {
+  if (App.Mode_Saisie == Mode_De_Saisie::Visualisation) {
     const int32_t ecoule = static_cast<int32_t>(Compteur_Ms() - Boucle.Debut_Tour);
     return ecoule >= periode ? 0 : periode - ecoule;
   }

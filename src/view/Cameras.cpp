@@ -189,7 +189,7 @@ void Vue_Camera() {
   ClassDirectX& dx = DirectX_Partage();
   Frame& cam = *dx.dxCamera;
   const Frame* scene = dx.dxScene.get();
-  if (App.Mode_Saisie != 1) {
+  if (App.Mode_Saisie != Mode_De_Saisie::Visualisation) {
     Camera_Plan(cam, scene);
     return;
   }

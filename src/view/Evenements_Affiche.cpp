@@ -14,7 +14,7 @@
 
 namespace {
 
-bool edition() { return App.Mode_Saisie == 0; }
+bool edition() { return App.Mode_Saisie == Mode_De_Saisie::Edition; }
 
 // What the picture shows of the selection: the markers follow these.
 struct Marques {

@@ -236,7 +236,7 @@ void Vue_MAJ() {
 void Scene_Du_Tour(const std::function<void(const Frame&)>& montre) {
   ClassDirectX& dx = DirectX_Partage();
   Frame& scene = *dx.dxScene;
-  const bool visu = App.Mode_Saisie == 1;
+  const bool visu = App.Mode_Saisie == Mode_De_Saisie::Visualisation;
   if (visu) Place_Train();
   Vue_Camera();
   Extras x;

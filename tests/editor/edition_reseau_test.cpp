@@ -217,7 +217,7 @@ TEST_F(Edition, CouperCopierColler) {
   EXPECT_FLOAT_EQ(decor(2).Z, -100);
 
   // Running: paste, cut and the context menu change nothing.
-  App.Mode_Saisie = 1;
+  App.Mode_Saisie = Mode_De_Saisie::Visualisation;
   const std::string avant = Texte_Reseau(Reseau);
   pointe(0, 1500);
   MENU_Coller();
@@ -410,7 +410,7 @@ TEST_F(Edition, GlissementDUnGroupeDUnePieceEtDUnDecor) {
   EXPECT_EQ(Historique.Annulations.size(), pas + 3);
 
   // Running, nothing moves.
-  App.Mode_Saisie = 1;
+  App.Mode_Saisie = Mode_De_Saisie::Visualisation;
   glisse("Decor", 1, -300, 700, 0, 0);
   EXPECT_NEAR(decor(1).X, -300, 1e-3);
 }
@@ -418,7 +418,7 @@ TEST_F(Edition, GlissementDUnGroupeDUnePieceEtDUnDecor) {
 TEST_F(Edition, AiguillageBasculeEnVisualisation) {
   ajoute(AIG, 0, 0);
   ajoute(S168, 1000, 0);
-  App.Mode_Saisie = 1;
+  App.Mode_Saisie = Mode_De_Saisie::Visualisation;
   survole("Voie", 1, 100, 0);
   const int16_t attendu[] = {2, 1, 2};
   for (int16_t a : attendu) {
@@ -523,13 +523,13 @@ TEST_F(Edition, AnnulerEtRetablirRendentChaqueEtat) {
   EXPECT_TRUE(Historique.Retablissements.empty());
 
   // Running, undo does nothing and is disabled.
-  App.Mode_Saisie = 1;
+  App.Mode_Saisie = Mode_De_Saisie::Visualisation;
   MAJ_Menus_Historique();
   EXPECT_FALSE(actif(Controles::MENU_Annuler));
   const std::string avant = Texte_Reseau(Reseau);
   MENU_Annuler();
   EXPECT_EQ(Texte_Reseau(Reseau), avant);
-  App.Mode_Saisie = 0;
+  App.Mode_Saisie = Mode_De_Saisie::Edition;
 
   // New empties the history; the file written holds no trace of it.
   ui.reponses.push_back(Reponse::Non);

@@ -42,7 +42,7 @@ TEST_F(Fichier, ChargerCadreLaCameraEtNoteLeFichier) {
   EXPECT_TRUE(ui.controles[Controles::ModeVue(0)].coche);
   EXPECT_TRUE(ui.controles[Controles::ModeSaisie(0)].coche);
   EXPECT_EQ(App.Mode_Vue, 0);
-  EXPECT_EQ(App.Mode_Saisie, 0);
+  EXPECT_EQ(App.Mode_Saisie, Mode_De_Saisie::Edition);
   EXPECT_EQ(Scene.Frames_Voies.size(), 3u);
   EXPECT_EQ(App.Fichiers_Recents[0], "./b.res");  // not reordered
   EXPECT_EQ(Reseau.Nom_Reseau, "./ex.res");

@@ -102,7 +102,7 @@ TEST_F(Scene_Reseau, LeTrainNEstDansLaSceneQuEnVisualisation) {
   hors_scene();
   for (size_t i = 1; i <= 3; ++i) EXPECT_TRUE(Dans_La_Scene(Scene.Frames_Wagons[i][Frame_Wagon_Caisse]));
 
-  Change_Mode_Scene(1);
+  Change_Mode_Scene(Mode_De_Saisie::Visualisation);
   EXPECT_FALSE(fv.front()->GetParent());
   EXPECT_FALSE(fv.back()->GetParent());
   EXPECT_TRUE(fv.front()->GetVisuals().empty());
@@ -130,7 +130,7 @@ TEST_F(Scene_Reseau, LeTrainNEstDansLaSceneQuEnVisualisation) {
     }
   }
 
-  Change_Mode_Scene(0);
+  Change_Mode_Scene(Mode_De_Saisie::Edition);
   hors_scene();
   for (const auto& f : fv) EXPECT_TRUE(f->GetVisuals().empty());
   for (size_t i = 1; i <= 3; ++i)
@@ -195,10 +195,10 @@ TEST_F(Scene_Reseau, LesPiecesPortentLeMaillageDuModeEtLeursMats) {
   EXPECT_TRUE(Dans_La_Scene(Scene.Frames_Voies[size_t(vide)][0]));
   for (const auto& g : Scene.Frames_Voies[size_t(vide)]) EXPECT_TRUE(g->GetVisuals().empty());
 
-  Change_Mode_Scene(1);
+  Change_Mode_Scene(Mode_De_Saisie::Visualisation);
   EXPECT_TRUE(Porte(f[0], t.Mesh_Voie[0]));
   EXPECT_FALSE(Porte(f[0], t.Mesh_Voie[1]));
-  Change_Mode_Scene(0);
+  Change_Mode_Scene(Mode_De_Saisie::Edition);
   EXPECT_TRUE(Porte(f[0], t.Mesh_Voie[1]));
   EXPECT_EQ(f[0]->GetVisuals().size(), 1u);
 }
@@ -218,7 +218,7 @@ TEST_F(Scene_Reseau, LeSolDeVisualisationSurvitAuxRetouches) {
   EXPECT_EQ(Scene.Frames_Voies[1][0], frame);
   EXPECT_NE(Sol.Mesh_Sol, edition);
 
-  Change_Mode_Scene(1);
+  Change_Mode_Scene(Mode_De_Saisie::Visualisation);
   auto visu = Sol.Mesh_Sol;
   Detache_Scene();
   EXPECT_EQ(Sol.Mesh_Sol, visu);
@@ -315,7 +315,7 @@ TEST_F(Scene_Reseau, LibererLaSceneRendLaRacineCommeAvant) {
   Pose(MAT, 0, 0);
   Pose_Decor(MAISON, 0, 0);
   Cree_Scene();
-  Change_Mode_Scene(1);
+  Change_Mode_Scene(Mode_De_Saisie::Visualisation);
   std::weak_ptr<Frame> sol = Frame_Sol(), roue = Scene.Frames_Vehicules[1];
   Libere_Scene();
   EXPECT_EQ(Enfants_Scene(), avant);
@@ -325,7 +325,7 @@ TEST_F(Scene_Reseau, LibererLaSceneRendLaRacineCommeAvant) {
   EXPECT_FALSE(Frame_Sol());
   Libere_Scene();   // nothing left to release
   Attache_Scene();  // without frames: nothing to attach to
-  App.Mode_Saisie = 0;
+  App.Mode_Saisie = Mode_De_Saisie::Edition;
   Cree_Scene();
   EXPECT_EQ(Enfants_Scene(), avant + 1 + 1 + 1 + 1);  // ground, piece, decor, body
 }

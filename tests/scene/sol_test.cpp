@@ -91,7 +91,7 @@ TEST_F(Sol_Reseau, LaGrilleVaDeQuatreVingtsAvantLesBornesAQuatreVingtsApres) {
 // deep, all under the grass, repeated once per 256 units (at least once).
 TEST_F(Sol_Reseau, LeSolPlatPorteLHerbeEtSaJupe) {
   Objets_Fixes.Texture_Verdure = std::make_shared<Texture>(Image_ARGB(4, 4, 0xFF00A000));
-  App.Mode_Saisie = 1;
+  App.Mode_Saisie = Mode_De_Saisie::Visualisation;
   App.Elevation_Active = FAUX;
   struct Cas {
     int16_t xmax, zmax;
@@ -203,7 +203,7 @@ TEST_F(Sol_Reseau, LeReliefResteAuNiveauZeroSousCeQuiEstPose) {
   Pose_Decor(MAISON, 1500, 300, 45);
   Pose_Decor(ARBRE, 1500, -600);
   Cree_Scene();
-  Change_Mode_Scene(1);
+  Change_Mode_Scene(Mode_De_Saisie::Visualisation);
   ASSERT_GT(Sol.NX, 60);
   const float x0 = Sol.X0, z0 = Sol.Z0;
   auto case_de = [&](Vecteur p) { return Cellule{Arrondi32(p.x - x0) / 25, Arrondi32(p.z - z0) / 25}; };
@@ -251,11 +251,11 @@ TEST_F(Sol_Reseau, LeMemeReseauDonneLeMemeRelief) {
   Pose_Decor(MAISON, 900, 900);
   Cree_Scene();
   App.Elevation_Niveau = 7;
-  Change_Mode_Scene(1);
+  Change_Mode_Scene(Mode_De_Saisie::Visualisation);
   const auto niveaux = Niveaux();
   const Geometrie g = Sol_Geometrie();
-  Change_Mode_Scene(0);
-  Change_Mode_Scene(1);
+  Change_Mode_Scene(Mode_De_Saisie::Edition);
+  Change_Mode_Scene(Mode_De_Saisie::Visualisation);
   EXPECT_EQ(Niveaux(), niveaux);
   const Geometrie& h = Sol_Geometrie();
   ASSERT_EQ(h.faces.size(), g.faces.size());
@@ -268,9 +268,9 @@ TEST_F(Sol_Reseau, LeMemeReseauDonneLeMemeRelief) {
   // A flatter setting gives lower hills.
   auto plus_haut = [] { return *std::max_element(Sol.Hauteurs.begin(), Sol.Hauteurs.end()); };
   const int16_t raide = plus_haut();
-  Change_Mode_Scene(0);
+  Change_Mode_Scene(Mode_De_Saisie::Edition);
   App.Elevation_Niveau = 1;
-  Change_Mode_Scene(1);
+  Change_Mode_Scene(Mode_De_Saisie::Visualisation);
   EXPECT_LT(plus_haut(), raide);
 }
 
@@ -295,20 +295,20 @@ TEST_F(Sol_Reseau, UnMatDansLEmpriseDUnVoisinEstCache) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);
     Libere_Scene();
-    App.Mode_Saisie = 0;
+    App.Mode_Saisie = Mode_De_Saisie::Edition;
     Reseau = Etat_Reseau{};
     Pose(MAT, 0, 0);
     if (c.voie) Pose(c.voie, c.x, c.z);
     if (c.decor) Pose_Decor(c.decor, c.x, c.z);
     Cree_Scene();
     Reseau.Reseau_Voies[1].Mat_Visible[0] = 1234;
-    Change_Mode_Scene(1);
+    Change_Mode_Scene(Mode_De_Saisie::Visualisation);
     EXPECT_EQ(Reseau.Reseau_Voies[1].Mat_Visible[0], c.visible);
     // Without relief the flags stay as the last relief left them.
-    Change_Mode_Scene(0);
+    Change_Mode_Scene(Mode_De_Saisie::Edition);
     App.Elevation_Active = FAUX;
     Reseau.Reseau_Voies[1].Mat_Visible[0] = 1234;
-    Change_Mode_Scene(1);
+    Change_Mode_Scene(Mode_De_Saisie::Visualisation);
     EXPECT_EQ(Reseau.Reseau_Voies[1].Mat_Visible[0], 1234);
     App.Elevation_Active = VRAI;
   }
@@ -331,13 +331,13 @@ TEST_F(Sol_Reseau, LesCasesFusionneesCouvrentLeMemeSol) {
     return s;
   };
   Sol.Fusion_Cases = false;
-  Change_Mode_Scene(1);
+  Change_Mode_Scene(Mode_De_Saisie::Visualisation);
   const auto chaque_case = surfaces();
   const int32_t faces = Sol.Faces_Sol;
   EXPECT_EQ(faces, (Sol.NX + 1) * (Sol.NZ + 1) + 4);
-  Change_Mode_Scene(0);
+  Change_Mode_Scene(Mode_De_Saisie::Edition);
   Sol.Fusion_Cases = true;
-  Change_Mode_Scene(1);
+  Change_Mode_Scene(Mode_De_Saisie::Visualisation);
   const auto fusion = surfaces();
   EXPECT_LT(Sol.Faces_Sol, faces);
   ASSERT_EQ(fusion.size(), chaque_case.size());
@@ -351,7 +351,7 @@ TEST_F(Sol_Reseau, LesFacesDuReliefVontParCarresDeSeizeCases) {
   Pose(C360, 1000, 0);
   Pose_Decor(MAISON, 500, 700);
   Cree_Scene();
-  Change_Mode_Scene(1);
+  Change_Mode_Scene(Mode_De_Saisie::Visualisation);
   const Geometrie& g = Sol_Geometrie();
   ASSERT_GT(Sol.NX, 32);
   std::pair<int, int> avant{0, 0};
@@ -407,8 +407,8 @@ TEST_F(Sol_Reseau, ChaqueCarreDuReliefAUnRemplacantSansFente) {
   for (bool fusion : {false, true}) {
     SCOPED_TRACE(fusion);
     Sol.Fusion_Cases = fusion;
-    Change_Mode_Scene(0);
-    Change_Mode_Scene(1);
+    Change_Mode_Scene(Mode_De_Saisie::Edition);
+    Change_Mode_Scene(Mode_De_Saisie::Visualisation);
     const auto& simple = Sol.Mesh_Sol->GetSimple();
     ASSERT_TRUE(simple);
     const Geometrie& g = Sol_Geometrie();
@@ -509,8 +509,8 @@ TEST_F(Sol_Reseau, ChaqueCarreDuReliefAUnRemplacantSansFente) {
     EXPECT_NEAR(simple->GetEchelleSimple() * Diagonale(b) / Pixels_Detail * 6, cote, 1e-5);
   }
   App.Elevation_Active = FAUX;
-  Change_Mode_Scene(0);
-  Change_Mode_Scene(1);
+  Change_Mode_Scene(Mode_De_Saisie::Edition);
+  Change_Mode_Scene(Mode_De_Saisie::Visualisation);
   EXPECT_FALSE(Sol.Mesh_Sol->GetSimple());
   EXPECT_TRUE(Sol_Geometrie().parties.empty());
   App.Elevation_Active = VRAI;
@@ -520,7 +520,7 @@ TEST_F(Sol_Reseau, ChaqueCarreDuReliefAUnRemplacantSansFente) {
 // A layout too large for one cell per 25 units gets wider cells and stays within the face
 // limit, its coordinates beyond 16 bits included.
 TEST_F(Sol_Reseau, UnTresGrandReseauAUneGrillePlusLarge) {
-  App.Mode_Saisie = 1;
+  App.Mode_Saisie = Mode_De_Saisie::Visualisation;
   Bornes(-30000, 30000, -20000, 25000);
   Sol.Fusion_Cases = false;
   Cree_Sol();

@@ -102,7 +102,7 @@ TEST_F(Sol_Dessine, EnEditionUnPlanVertSombre) {
 
 TEST_F(Sol_Dessine, EnVisualisationSansReliefLHerbe) {
   App.Elevation_Active = FAUX;
-  Change_Mode_Scene(1);
+  Change_Mode_Scene(Mode_De_Saisie::Visualisation);
   Image_ARGB im = Dessine();
   Teinte somme;
   double min_g = 255, max_g = 0;
@@ -121,7 +121,7 @@ TEST_F(Sol_Dessine, EnVisualisationSansReliefLHerbe) {
 
 TEST_F(Sol_Dessine, AvecReliefLesCasesLoinDeLaVoieSontPlusClaires) {
   App.Elevation_Niveau = 7;
-  Change_Mode_Scene(1);
+  Change_Mode_Scene(Mode_De_Saisie::Visualisation);
   Image_ARGB im = Dessine();
   double sous_voie = 0, loin = 0;
   int n_sous = 0, n_loin = 0;
@@ -145,12 +145,12 @@ TEST_F(Sol_Dessine, LesCasesFusionneesDonnentLaMemeImage) {
   // In full detail: a square of merged faces may keep them in place of its stand-in.
   Detail_Reduit_GL(false);
   Sol.Fusion_Cases = false;
-  Change_Mode_Scene(1);
+  Change_Mode_Scene(Mode_De_Saisie::Visualisation);
   const int32_t faces = Sol.Faces_Sol;
   Image_ARGB a = Dessine();
-  Change_Mode_Scene(0);
+  Change_Mode_Scene(Mode_De_Saisie::Edition);
   Sol.Fusion_Cases = true;
-  Change_Mode_Scene(1);
+  Change_Mode_Scene(Mode_De_Saisie::Visualisation);
   EXPECT_LT(Sol.Faces_Sol, faces);
   Image_ARGB b = Dessine();
   int differents = 0;

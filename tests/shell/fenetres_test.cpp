@@ -140,7 +140,7 @@ TEST_F(Fenetres, VisualisationRefuseeSansTrain) {
   ModeSaisie_Click(1);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].texte, "Train vide");
-  EXPECT_EQ(App.Mode_Saisie, 0);
+  EXPECT_EQ(App.Mode_Saisie, Mode_De_Saisie::Edition);
   EXPECT_TRUE(ui.controles[Controles::ModeSaisie(0)].coche);
   for (const Nom_Controle& c : {Controles::ModeVue(0), Controles::ModeVue(3), Controles::RegleVitesse,
                                 Controles::RegleRecul, Controles::ChoixElement(1)})
@@ -152,7 +152,7 @@ TEST_F(Fenetres, ZazovEntreDeuxScenes) {
   ModeleWagon w;
   w.Empattement_A = 20;
   Catalogues.Catalogue_Wagons.push_back(w);
-  App.Mode_Saisie = 1;
+  App.Mode_Saisie = Mode_De_Saisie::Visualisation;
   Cree_Scene();
   ui.pendant_fenetre = [&](const std::string& f) {
     if (f != Controles::SaisieTrain) return;
@@ -163,7 +163,7 @@ TEST_F(Fenetres, ZazovEntreDeuxScenes) {
   MENU_Train_Click();
   // Editing mode first (which shows the view), the scene built again once the window
   // has closed: the new train's axles are numbered.
-  EXPECT_EQ(App.Mode_Saisie, 0);
+  EXPECT_EQ(App.Mode_Saisie, Mode_De_Saisie::Edition);
   EXPECT_TRUE(ui.controles[Controles::ModeSaisie(0)].coche);
   EXPECT_EQ(ui.fenetres.back(), "+SaisieTrain*");
   EXPECT_EQ(Train.Train_Vehicules.size(), 2u + 3);

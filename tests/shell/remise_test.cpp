@@ -49,7 +49,7 @@ TEST(Remise_A_Zero, ToutLeProgrammeRepartDuDebut) {
   Installe_Fabrique_Rendu(&fabrique);
   ClassDirectX* partage = &DirectX_Partage();
   partage->VideoDriver = 7;
-  App.Mode_Saisie = 1;
+  App.Mode_Saisie = Mode_De_Saisie::Visualisation;
   App.Nom_Journal = "Vorbel.log";
   Langue.Lignes = {"", "a"};
   Catalogues.Catalogue_Wagons.resize(3);
@@ -63,7 +63,7 @@ TEST(Remise_A_Zero, ToutLeProgrammeRepartDuDebut) {
   Ajoute_Sommet({1, 2, 3});
   Objets_Fixes.Mesh_Roue = std::make_shared<MeshBuilder>();
   Scene.Frames_Voies.resize(2);
-  Scene.Mode_Attache = 1;
+  Scene.Mode_Attache = Mode_De_Saisie::Visualisation;
   Sol.Mesh_Sol = std::make_shared<MeshBuilder>();
   Sol.NX = 9;
   Driver_Etat.Page = 2;
@@ -83,7 +83,7 @@ TEST(Remise_A_Zero, ToutLeProgrammeRepartDuDebut) {
   delete ui;  // puts the silent interface back, as the reset did
   EXPECT_EQ(Fabrique_Rendu_Installee(), nullptr);
   EXPECT_EQ(DirectX_Partage().VideoDriver, 1);  // a new context, without renderer
-  EXPECT_EQ(App.Mode_Saisie, 0);
+  EXPECT_EQ(App.Mode_Saisie, Mode_De_Saisie::Edition);
   EXPECT_EQ(App.Nom_Journal, "");
   EXPECT_EQ(Langue.Lignes.size(), 1u);
   EXPECT_EQ(Catalogues.Catalogue_Wagons.size(), 1u);
@@ -96,7 +96,7 @@ TEST(Remise_A_Zero, ToutLeProgrammeRepartDuDebut) {
   EXPECT_EQ(Construit_MB.Nb_Sommets, 0);
   EXPECT_EQ(Objets_Fixes.Mesh_Roue, nullptr);
   EXPECT_TRUE(Scene.Frames_Voies.empty());
-  EXPECT_EQ(Scene.Mode_Attache, -1);
+  EXPECT_FALSE(Scene.Mode_Attache);
   EXPECT_EQ(Sol.Mesh_Sol, nullptr);
   EXPECT_EQ(Sol.NX, 0);
   EXPECT_EQ(Driver_Etat.Page, 0);

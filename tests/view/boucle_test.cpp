@@ -59,7 +59,7 @@ TEST_F(Boucle_Test, LaFrequenceDeLaLegende) {
 TEST_F(Boucle_Test, LaLegendeToutesLesVingtImages) {
   Lit_Langue({"[VUE]", "Vue du réseau"}, Langue);
   Cercle_Et_Train();
-  App.Mode_Saisie = 1;
+  App.Mode_Saisie = Mode_De_Saisie::Visualisation;
   Boucle_Principale(nullptr);
   for (int i = 1; i < 20; ++i) Tour(40);
   EXPECT_EQ(ui.controles[Controles::Vue].legende, "") << "not before the 20th turn";
@@ -71,7 +71,7 @@ TEST_F(Boucle_Test, LaLegendeToutesLesVingtImages) {
   EXPECT_EQ(ui.controles[Controles::Vue].legende, "Vue du réseau, 250 ms");
 
   // Editing draws on a change only: the caption shows no rate, from the first turn.
-  App.Mode_Saisie = 0;
+  App.Mode_Saisie = Mode_De_Saisie::Edition;
   for (int i = 1; i < 5; ++i) Tour(40);
   EXPECT_EQ(ui.controles[Controles::Vue].legende, "Vue du réseau");
   for (int i = 1; i <= 20; ++i) Tour(40);
@@ -91,7 +91,7 @@ TEST_F(Boucle_Test, LaDureeDUneImage) {
 }
 
 TEST_F(Boucle_Test, EnVisuUnTourParRafraichissement) {
-  App.Mode_Saisie = 1;
+  App.Mode_Saisie = Mode_De_Saisie::Visualisation;
   EXPECT_EQ(Delai_Tour(16), -1) << "the loop has not started";
   Boucle_Principale(nullptr);
   Tour_Boucle();
@@ -126,7 +126,7 @@ TEST_F(Boucle_Test, EnEditionUnTourSeulementQuandLaVueChange) {
 
 TEST_F(Boucle_Test, LeTrainAvanceSelonLaVitesseEtLaDureeDesImages) {
   Cercle_Et_Train();
-  App.Mode_Saisie = 1;
+  App.Mode_Saisie = Mode_De_Saisie::Visualisation;
   Boucle.RegleVitesse = 10;
   Boucle_Principale(nullptr);
   const Vehicule& tete = Train.Train_Vehicules[0];
@@ -145,7 +145,7 @@ TEST_F(Boucle_Test, LeTrainAvanceSelonLaVitesseEtLaDureeDesImages) {
   EXPECT_NEAR(tete.Distance, 1000 * 3.1415927f / 2 - 2, 0.05);
   EXPECT_EQ(Boucle.Tete_Libre, VRAI);
   // In editing mode the train stays.
-  App.Mode_Saisie = 0;
+  App.Mode_Saisie = Mode_De_Saisie::Edition;
   const float avant = tete.Distance;
   Tour(40);
   EXPECT_FLOAT_EQ(tete.Distance, avant);
@@ -165,7 +165,7 @@ TEST_F(Boucle_Test, LesSonsDuTrain) {
     son.Rend(4096);
     return Efficace(son.Rend(4096), 2, 0) + Efficace(son.Rend(4096), 2, 1) > 100;
   };
-  App.Mode_Saisie = 1;
+  App.Mode_Saisie = Mode_De_Saisie::Visualisation;
   Boucle_Principale(nullptr);
   Boucle.RegleVitesse = 20;
   Tour(40);
@@ -185,7 +185,7 @@ TEST_F(Boucle_Test, LesSonsDuTrain) {
   Boucle.RegleVitesse = 40;
   Tour(40);
   EXPECT_TRUE(entendu());
-  App.Mode_Saisie = 0;
+  App.Mode_Saisie = Mode_De_Saisie::Edition;
   Tour(40);
   EXPECT_FALSE(entendu()) << "editing mode";
 }

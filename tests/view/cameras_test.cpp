@@ -15,7 +15,7 @@ class Cameras_Test : public Fixture_Vue {
     Reseau.Reseau_Xmax = 700;
     Reseau.Reseau_Zmin = 0;
     Reseau.Reseau_Zmax = 400;
-    App.Mode_Saisie = 1;
+    App.Mode_Saisie = Mode_De_Saisie::Visualisation;
   }
   Viewport& vp() { return *dx().dxViewport; }
   // A frame of the scene at a place, turned by a heading (degrees).
@@ -52,7 +52,7 @@ TEST_F(Cameras_Test, LeCadreDuReseau) {
 }
 
 TEST_F(Cameras_Test, LaCameraDuPlan) {
-  App.Mode_Saisie = 0;
+  App.Mode_Saisie = Mode_De_Saisie::Edition;
   App.Plan_X = 120;
   App.Plan_Z = -40;
   App.Plan_Champ = 250;
@@ -255,7 +255,7 @@ TEST_F(Cameras_Test, LesGlissementsEnVisu) {
 }
 
 TEST_F(Cameras_Test, LePlanSuitLaSourisDansSesLimites) {
-  App.Mode_Saisie = 0;
+  App.Mode_Saisie = Mode_De_Saisie::Edition;
   App.Plan_X = 300;
   App.Plan_Z = 200;
   // The mouse moved by half a scene unit to the right: the plan follows it.

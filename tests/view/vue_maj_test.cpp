@@ -156,7 +156,7 @@ TEST_F(Vue_MAJ_Test, LaCatenaireEtLesAiguillagesPourUneImageSeulement) {
   Reseau.Reseau_Voies[3].Mat_Visible[0] = FAUX;  // its mast stands in a decor
   Frames_Des_Pieces();
   Train.Catenaire_Affichee = VRAI;
-  App.Mode_Saisie = 1;
+  App.Mode_Saisie = Mode_De_Saisie::Visualisation;
   auto& f = Scene.Frames_Voies;
   int images = 0;
   fabrique.pendant = [&](const Frame& scene) {
@@ -251,7 +251,7 @@ TEST_F(Vue_MAJ_Test, LeFilDeLaCatenaireSuitLaVoie) {
   Reseau.Voie_Origine = 1;
   App.Pas_Texture_Dynamique = VRAI;
   Construit_Voies();
-  App.Mode_Saisie = 1;
+  App.Mode_Saisie = Mode_De_Saisie::Visualisation;
   Cree_Scene();
   Train.Catenaire_Affichee = VRAI;
 

@@ -151,7 +151,7 @@ TEST_F(Elimination, AucunPixelNeChangeDansLesReseauxLivres) {
     App.Catenaire_Visible = VRAI;
     Cameras = Etat_Cameras{};
     Cameras.Camera_Inclinaison = 30;
-    Change_Mode_Scene(1);
+    Change_Mode_Scene(Mode_De_Saisie::Visualisation);
     if (Prepare_Visualisation() == Depart_Train::Pret)
       for (int pas = 0; pas < 10; ++pas) {
         Avance_Train(20);

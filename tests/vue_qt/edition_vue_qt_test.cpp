@@ -388,7 +388,7 @@ TEST(Edition_Vue_Qt, EnVisuLesAiguillagesEtLaVitesse) {
                                                {Controles::VUE_Supprime, true}}));
   EXPECT_EQ(Reseau.Voie_Origine, sous_train);
   u.p.Clique(Controles::ModeSaisie(1));
-  ASSERT_EQ(App.Mode_Saisie, 1);
+  ASSERT_EQ(App.Mode_Saisie, Mode_De_Saisie::Visualisation);
   ASSERT_TRUE(u.Image());
   ASSERT_TRUE(Voie(sous_train).Occupee);
   ASSERT_FALSE(Voie(libre).Occupee);

@@ -79,7 +79,7 @@ TEST(Vue_Qt, LaVueDuDemarrageALaVisu) {
   // Viewing mode: the run's controls enabled and reset, the turns run on.
   p.Clique(Controles::ModeSaisie(1));
   EXPECT_TRUE(p.messages.isEmpty()) << p.messages.join("|").toStdString();
-  EXPECT_EQ(App.Mode_Saisie, 1);
+  EXPECT_EQ(App.Mode_Saisie, Mode_De_Saisie::Visualisation);
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(p.c<QToolButton>(Controles::ModeVue(i))->isEnabled());
   EXPECT_TRUE(p.c<QSlider>(Controles::RegleVitesse)->isEnabled());
   EXPECT_EQ(p.c<QSlider>(Controles::RegleVitesse)->value(), 0);
@@ -127,7 +127,7 @@ TEST(Vue_Qt, LaVueDuDemarrageALaVisu) {
 
   // Back to editing: the run's controls go off.
   p.Clique(Controles::ModeSaisie(0));
-  EXPECT_EQ(App.Mode_Saisie, 0);
+  EXPECT_EQ(App.Mode_Saisie, Mode_De_Saisie::Edition);
   EXPECT_FALSE(p.c<QSlider>(Controles::RegleVitesse)->isEnabled());
   EXPECT_FALSE(p.c<QComboBox>(Controles::ChoixElement(0))->isEnabled());
   EXPECT_EQ(DirectX_Partage().dxScene->GetSceneBackground(), CreateColorRGB(0, 0, 0));
@@ -159,7 +159,7 @@ TEST(Vue_Qt, LesAvertissementsDuPassageEnVisu) {
     p.Clique(Controles::ModeSaisie(1));
     ASSERT_EQ(p.messages.size(), 1) << c.texte;
     EXPECT_EQ(p.messages[0].toStdString(), Textes(c.texte));
-    EXPECT_EQ(App.Mode_Saisie, 0);
+    EXPECT_EQ(App.Mode_Saisie, Mode_De_Saisie::Edition);
     EXPECT_TRUE(p.c<QPushButton>(Controles::ModeSaisie(0))->isChecked());
     EXPECT_FALSE(p.c<QToolButton>(Controles::ModeVue(0))->isEnabled());
     EXPECT_FALSE(p.c<QSlider>(Controles::RegleVitesse)->isEnabled());
