@@ -1,6 +1,6 @@
 // Visuals: mesh builders and meshes both hold a list of vertices (position and
-// texture coordinates) and faces (vertex indices, colour, texture). One face as a
-// handle, and the mesh.
+// texture coordinates) and faces (vertex indices, colour, texture); the mesh. The mesh
+// builder and its faces as handles are in engine/MeshBuilder.h.
 #pragma once
 
 #include <array>
@@ -84,25 +84,6 @@ class Visual {
   uint64_t id_ = Nouvel_Id();
   static uint64_t Nouvel_Id();
   friend class MeshBuilder;
-};
-
-// One face of a mesh builder, as AddFaces returns it.
-class Face {
- public:
-  Face(MeshBuilder* builder, int32_t index) : b_(builder), i_(index) {}
-  void SetColor(uint32_t couleur);
-  void SetColorRGB(float r, float g, float b) { SetColor(CreateColorRGB(r, g, b)); }
-  void SetTexture(std::shared_ptr<Texture> t);
-  // Texture coordinates of the face's vertex number sommet (0 = first of the face).
-  void SetTextureCoordinates(int32_t sommet, float u, float v);
-  uint32_t GetColor() const;
-  std::shared_ptr<Texture> GetTexture() const;
-  int32_t GetVertexCount() const;
-  int32_t Index() const { return i_; }
-
- private:
-  MeshBuilder* b_;
-  int32_t i_;
 };
 
 class Mesh : public Visual {

@@ -1,4 +1,5 @@
-// The mesh builder: a visual that faces are added to and that is changed in place.
+// The mesh builder: a visual that faces are added to and that is changed in place, and
+// its faces as handles.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,25 @@
 #include <vector>
 
 #include "engine/Mesh.h"
+
+// One face of a mesh builder, as AddFaces returns it.
+class Face {
+ public:
+  Face(MeshBuilder* builder, int32_t index) : b_(builder), i_(index) {}
+  void SetColor(uint32_t couleur);
+  void SetColorRGB(float r, float g, float b) { SetColor(CreateColorRGB(r, g, b)); }
+  void SetTexture(std::shared_ptr<Texture> t);
+  // Texture coordinates of the face's vertex number sommet (0 = first of the face).
+  void SetTextureCoordinates(int32_t sommet, float u, float v);
+  uint32_t GetColor() const;
+  std::shared_ptr<Texture> GetTexture() const;
+  int32_t GetVertexCount() const;
+  int32_t Index() const { return i_; }
+
+ private:
+  MeshBuilder* b_;
+  int32_t i_;
+};
 
 class MeshBuilder : public Visual {
  public:
