@@ -109,6 +109,8 @@ bool Moteur_GL::Demarre() {
   f->glGenVertexArrays(1, &vao_flux);
   f->glGenBuffers(1, &vbo_flux);
   Prepare_Attributs(vao_flux, vbo_flux);
+  f->glGenBuffers(1, &tampon_repetes);
+  f->glGenTextures(1, &texture_repetes);
   return true;
 }
 
@@ -119,8 +121,8 @@ Moteur_GL::~Moteur_GL() {
     for (auto& [id, t] : textures) f->glDeleteTextures(1, &t.nom);
     f->glDeleteVertexArrays(1, &vao_flux);
     f->glDeleteBuffers(1, &vbo_flux);
-    if (tampon_repetes) f->glDeleteBuffers(1, &tampon_repetes);
-    if (texture_repetes) f->glDeleteTextures(1, &texture_repetes);
+    f->glDeleteBuffers(1, &tampon_repetes);
+    f->glDeleteTextures(1, &texture_repetes);
     for (auto& forme : programmes)
       for (auto& p : forme) p.p.removeAllShaders();
     contexte.doneCurrent();

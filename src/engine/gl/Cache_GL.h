@@ -145,8 +145,9 @@ class Moteur_GL {
   std::unordered_map<uint64_t, Texture_GL> textures;
   // The merged buffers of still visuals, per scene drawn (its root frame).
   std::unordered_map<const Frame*, std::unique_ptr<Tampons_Scene>> lots;
-  GLuint vao_flux = 0, vbo_flux = 0;  // blended triangles, streamed
-  // Places of the picture's repeated moving visuals (engine/gl/Lots_GL.h), streamed.
+  // Made with the context and released with it: blended triangles, streamed; the
+  // places of the picture's repeated moving visuals (engine/gl/Lots_GL.h), streamed.
+  GLuint vao_flux = 0, vbo_flux = 0;
   GLuint tampon_repetes = 0, texture_repetes = 0;
   Statistiques_Rendu stats;
   int rendus_depuis_menage = 0;

@@ -460,10 +460,6 @@ void Repetes::Prepare(Moteur_GL& m, const Matrice& vue_proj) {
   }
   if (groupes_.empty()) return;
   auto* f = m.f;
-  if (!m.tampon_repetes) {
-    f->glGenBuffers(1, &m.tampon_repetes);
-    f->glGenTextures(1, &m.texture_repetes);
-  }
   f->glBindBuffer(GL_TEXTURE_BUFFER, m.tampon_repetes);
   f->glBufferData(GL_TEXTURE_BUFFER, GLsizeiptr(donnees.size() * sizeof(float)), donnees.data(),
                   GL_STREAM_DRAW);
