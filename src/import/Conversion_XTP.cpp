@@ -141,56 +141,75 @@ std::string Propre(std::string s) {
   return s;
 }
 
-}  // namespace
-
-Conversion_XTP Convertit_Piece_XTP(const Piece_XTP& piece) {
-  Conversion_XTP c;
-  c.Type.Reference = piece.Reference;
-  c.Type.Libelle = Propre(piece.Description);
-  auto saute = [&](Texte_Message raison) {
-    c.Convertie = false;
-    c.Raison = Message_Texte(raison);
-    return c;
-  };
+// Why a piece is left out by its kind or its count of ends, before anything is fitted.
+std::optional<Texte_Message> Refus_D_Emblee(const Piece_XTP& piece) {
   const std::string nom = piece.Fabricant + " " + piece.Description;
-  if (piece.Ajustable) return saute(Texte_Message::Motif_Ajustable);
+  if (piece.Ajustable) return Texte_Message::Motif_Ajustable;
   // The name says what a piece of many ends is; a track of one or two ends named after
   // a turntable is the plain track that leads to one (a position track, a connector).
   if (piece.Bouts.size() > 2) {
     if (Contient(nom, {"turntable", "drehscheibe", "plaque tournante"}))
-      return saute(Texte_Message::Motif_Plaque_Tournante);
+      return Texte_Message::Motif_Plaque_Tournante;
     if (Contient(nom, {"transfer table", "traverser", "schiebeb", "sector plate"}))
-      return saute(Texte_Message::Motif_Pont_Transbordeur);
+      return Texte_Message::Motif_Pont_Transbordeur;
   }
-  if (piece.Bouts.empty()) return saute(Texte_Message::Motif_Sans_Bout);
-  if (piece.Bouts.size() > 4) return saute(Texte_Message::Motif_Plus_De_Quatre_Bouts);
+  if (piece.Bouts.empty()) return Texte_Message::Motif_Sans_Bout;
+  if (piece.Bouts.size() > 4) return Texte_Message::Motif_Plus_De_Quatre_Bouts;
+  return std::nullopt;
+}
 
+// Two ends that switch positions (numbered from 1) join.
+struct Liaison {
+  int A, B;
+  std::vector<int> Positions;
+};
+
+// A part of a route: a straight or an arc between two ends.
+struct Troncon {
+  int A, B;  // ends, inner ones numbered after the file's
+  Forme F;   // from A
+  int Position;
+};
+
+// The piece as its conversion goes, step by step.
+struct Piece_En_Cours {
+  // The file's ends in the catalogue's plane, then the far ends of buffer stops' tracks
+  // and the inner ends between an arc and a straight.
   std::vector<Bout> bouts;
-  for (const auto& b : piece.Bouts) bouts.push_back({Du_Fichier(b.X, b.Y), Cap_Du_Fichier(b.Angle)});
-  const size_t bouts_fichier = bouts.size();
-
-  // Which ends each position joins; a run's end far from every end is a buffer stop.
-  struct Liaison {
-    int A, B;
-    std::vector<int> Positions;
-  };
-  std::vector<Liaison> liaisons;
+  size_t bouts_fichier = 0;
   std::vector<int> heurtoirs;
-  // The end a run's end lies on: the nearest one when close, or, on a piece of several
-  // ends, when it is clearly nearer than any other.
-  auto bout_proche = [&](Point p) {
-    int meilleur = -1;
-    double d = 1e300, second = 1e300;
-    for (size_t e = 0; e < bouts_fichier; ++e) {
-      const double de = Distance(p, bouts[e].P);
-      if (de < d)
-        second = d, d = de, meilleur = static_cast<int>(e);
-      else if (de < second)
-        second = de;
-    }
-    if (d <= Prise_Bout || (bouts_fichier > 1 && d < second / 2)) return meilleur;
-    return -1;
-  };
+  std::vector<bool> interne;
+  size_t positions = 0;  // the file's switch positions, or one of all its segments
+  std::vector<Liaison> liaisons;
+  std::vector<Troncon> troncons;
+  // Per end, its number in the piece type, and whether a track starts there at a
+  // given place.
+  std::vector<int> numero;
+  std::vector<bool> fixe;
+};
+
+// The end a run's end lies on: the nearest one when close, or, on a piece of several
+// ends, when it is clearly nearer than any other; -1 when none.
+int Bout_Proche(const Piece_En_Cours& w, Point p) {
+  int meilleur = -1;
+  double d = 1e300, second = 1e300;
+  for (size_t e = 0; e < w.bouts_fichier; ++e) {
+    const double de = Distance(p, w.bouts[e].P);
+    if (de < d)
+      second = d, d = de, meilleur = static_cast<int>(e);
+    else if (de < second)
+      second = de;
+  }
+  if (d <= Prise_Bout || (w.bouts_fichier > 1 && d < second / 2)) return meilleur;
+  return -1;
+}
+
+// Which ends each position joins, from where its runs of segments start and end; a
+// run's end far from every end of a piece of one end is a buffer stop, at the end of a
+// track straight on from that end.
+std::optional<Texte_Message> Relie_Positions(const Piece_XTP& piece, Piece_En_Cours& w) {
+  for (const auto& b : piece.Bouts) w.bouts.push_back({Du_Fichier(b.X, b.Y), Cap_Du_Fichier(b.Angle)});
+  w.bouts_fichier = w.bouts.size();
   std::vector<Position_XTP> positions = piece.Positions;
   if (positions.empty() && !piece.Segments.empty()) {
     Position_XTP p;
@@ -198,19 +217,21 @@ Conversion_XTP Convertit_Piece_XTP(const Piece_XTP& piece) {
     for (size_t s = 0; s < piece.Segments.size(); ++s) p.Parcours.back().push_back(static_cast<int>(s) + 1);
     positions.push_back(p);
   }
+  w.positions = positions.size();
+  auto& bouts = w.bouts;
   for (size_t k = 0; k < positions.size(); ++k)
     for (const auto& run : positions[k].Parcours) {
       if (run.empty()) continue;
       auto [debut, fin] = Bouts_Parcours(piece, run);
-      int a = bout_proche(debut), b = bout_proche(fin);
-      if ((a < 0) != (b < 0) && bouts_fichier == 1) {
+      int a = Bout_Proche(w, debut), b = Bout_Proche(w, fin);
+      if ((a < 0) != (b < 0) && w.bouts_fichier == 1) {
         // The far end of a buffer stop's track.
         Point loin = a < 0 ? debut : fin;
         int h = -1;
-        for (int e : heurtoirs)
+        for (int e : w.heurtoirs)
           if (Distance(bouts[static_cast<size_t>(e)].P, loin) <= Prise_Bout) h = e;
         if (h < 0) {
-          if (bouts.size() == 4) return saute(Texte_Message::Motif_Plus_De_Quatre_Bouts);
+          if (bouts.size() == 4) return Texte_Message::Motif_Plus_De_Quatre_Bouts;
           h = static_cast<int>(bouts.size());
           // The buffer stop's track runs straight on from the piece's end, as far as
           // the drawing goes.
@@ -218,58 +239,58 @@ Conversion_XTP Convertit_Piece_XTP(const Piece_XTP& piece) {
           const double cap = Normalise(bouts[0].Cap + 180);
           const Point u = Tourne({1, 0}, cap);
           const double longueur = (loin.X - o.X) * u.X + (loin.Z - o.Z) * u.Z;
-          if (!(longueur > 0)) return saute(Texte_Message::Motif_Sans_Itineraire);
+          if (!(longueur > 0)) return Texte_Message::Motif_Sans_Itineraire;
           bouts.push_back({{o.X + longueur * u.X, o.Z + longueur * u.Z}, cap});
-          heurtoirs.push_back(h);
+          w.heurtoirs.push_back(h);
         }
         (a < 0 ? a : b) = h;
       }
       // A drawing that strays from a two-ended piece's ends still joins them.
-      if ((a < 0 || b < 0) && bouts_fichier == 2 && bouts.size() == 2) a = 0, b = 1;
+      if ((a < 0 || b < 0) && w.bouts_fichier == 2 && bouts.size() == 2) a = 0, b = 1;
       if (a < 0 || b < 0 || a == b) continue;
       if (a > b) std::swap(a, b);
-      auto l = std::find_if(liaisons.begin(), liaisons.end(),
+      auto l = std::find_if(w.liaisons.begin(), w.liaisons.end(),
                             [&](const Liaison& x) { return x.A == a && x.B == b; });
-      if (l == liaisons.end()) liaisons.push_back({a, b, {}}), l = liaisons.end() - 1;
+      if (l == w.liaisons.end()) w.liaisons.push_back({a, b, {}}), l = w.liaisons.end() - 1;
       if (std::find(l->Positions.begin(), l->Positions.end(), int(k) + 1) == l->Positions.end())
         l->Positions.push_back(static_cast<int>(k) + 1);
     }
-  if (liaisons.empty()) return saute(Texte_Message::Motif_Sans_Itineraire);
-  // End 0 at the origin, its routes leaving with heading 0.
-  {
-    const Point o = bouts[0].P;
-    const double h0 = Normalise(bouts[0].Cap + 180);
-    for (auto& b : bouts) {
-      b.P = Tourne({b.P.X - o.X, b.P.Z - o.Z}, -h0);
-      b.Cap = Normalise(b.Cap - h0);
-    }
-    bouts[0].P = {0, 0};
-  }
+  if (w.liaisons.empty()) return Texte_Message::Motif_Sans_Itineraire;
+  return std::nullopt;
+}
 
-  // Fit every route; an arc and a straight need an inner end between them.
-  struct Troncon {
-    int A, B;  // ends, inner ones numbered after the file's
-    Forme F;   // from A
-    int Position;
-  };
-  std::vector<Troncon> troncons;
-  std::vector<bool> interne(bouts.size(), false);
+// End 0 at the origin, its routes leaving with heading 0.
+void Place_Bout_0(Piece_En_Cours& w) {
+  const Point o = w.bouts[0].P;
+  const double h0 = Normalise(w.bouts[0].Cap + 180);
+  for (auto& b : w.bouts) {
+    b.P = Tourne({b.P.X - o.X, b.P.Z - o.Z}, -h0);
+    b.Cap = Normalise(b.Cap - h0);
+  }
+  w.bouts[0].P = {0, 0};
+}
+
+// Fits every route between two joined ends; an arc and a straight need an inner end
+// between them.
+std::optional<Texte_Message> Ajuste_Routes(Piece_En_Cours& w) {
+  auto& bouts = w.bouts;
+  w.interne.assign(bouts.size(), false);
   // Switch positions in use, numbered from 1; a route that every position uses (or a
   // piece with one position) is always passable.
   std::map<int, int> numeros;
-  for (const auto& l : liaisons)
-    if (l.Positions.size() < positions.size())
+  for (const auto& l : w.liaisons)
+    if (l.Positions.size() < w.positions)
       for (int p : l.Positions) numeros.emplace(p, 0);
   {
     int n = 0;
     for (auto& [p, num] : numeros) num = ++n;
   }
-  for (const auto& l : liaisons) {
+  for (const auto& l : w.liaisons) {
     double ecart = 0;
     auto f = Ajuste(bouts[static_cast<size_t>(l.A)], bouts[static_cast<size_t>(l.B)], ecart);
     // Every pair of ends that no turn in one direction joins needs an S.
-    if (!f) return saute(Texte_Message::Motif_Contre_Courbe);
-    int position = l.Positions.size() < positions.size() ? numeros[l.Positions.front()] : 0;
+    if (!f) return Texte_Message::Motif_Contre_Courbe;
+    int position = l.Positions.size() < w.positions ? numeros[l.Positions.front()] : 0;
     if (f->Droite > 0 && f->Rayon != 0) {
       // The inner end between the two parts.
       const Bout& a = bouts[static_cast<size_t>(l.A)];
@@ -287,7 +308,7 @@ Conversion_XTP Convertit_Piece_XTP(const Piece_XTP& piece) {
       p = Tourne(p, h0);
       const int i = static_cast<int>(bouts.size());
       bouts.push_back({{a.P.X + p.X, a.P.Z + p.Z}, Normalise(cap)});
-      interne.push_back(true);
+      w.interne.push_back(true);
       Forme premier = *f, second = *f;
       if (f->Droite_D_Abord) {
         premier.Rayon = 0, premier.Tour = 0;
@@ -296,61 +317,72 @@ Conversion_XTP Convertit_Piece_XTP(const Piece_XTP& piece) {
         premier.Droite = 0;
         second.Rayon = 0, second.Tour = 0;
       }
-      troncons.push_back({l.A, i, premier, position});
-      troncons.push_back({i, l.B, second, position});
+      w.troncons.push_back({l.A, i, premier, position});
+      w.troncons.push_back({i, l.B, second, position});
     } else {
-      troncons.push_back({l.A, l.B, *f, position});
+      w.troncons.push_back({l.A, l.B, *f, position});
     }
   }
-  if (bouts.size() > 4) return saute(Texte_Message::Motif_Plus_De_Quatre_Bouts);
-  if (troncons.size() > 4) return saute(Texte_Message::Motif_Plus_De_Quatre_Itineraires);
+  if (bouts.size() > 4) return Texte_Message::Motif_Plus_De_Quatre_Bouts;
+  if (w.troncons.size() > 4) return Texte_Message::Motif_Plus_De_Quatre_Itineraires;
+  return std::nullopt;
+}
 
-  // Number the ends from end 0 along the routes; a track that end 0 does not reach
-  // starts at a given end.
-  const size_t n = bouts.size();
-  std::vector<int> numero(n, -1), ordre;
-  std::vector<bool> fixe(n, false);
+// Numbers the ends from end 0 along the routes; a track that end 0 does not reach
+// starts at a given end.
+std::optional<Texte_Message> Numerote_Bouts(Piece_En_Cours& w) {
+  const size_t n = w.bouts.size();
+  w.numero.assign(n, -1);
+  w.fixe.assign(n, false);
+  std::vector<int> ordre;
   for (size_t depart = 0; depart < n; ++depart) {
-    if (numero[depart] >= 0) continue;
-    if (interne[depart]) continue;
-    fixe[depart] = depart != 0;
-    numero[depart] = static_cast<int>(ordre.size());
+    if (w.numero[depart] >= 0) continue;
+    if (w.interne[depart]) continue;
+    w.fixe[depart] = depart != 0;
+    w.numero[depart] = static_cast<int>(ordre.size());
     ordre.push_back(static_cast<int>(depart));
     for (size_t k = ordre.size() - 1; k < ordre.size(); ++k) {
       const int e = ordre[k];
-      for (const auto& t : troncons) {
+      for (const auto& t : w.troncons) {
         int v = t.A == e ? t.B : t.B == e ? t.A : -1;
-        if (v < 0 || numero[static_cast<size_t>(v)] >= 0) continue;
-        numero[static_cast<size_t>(v)] = static_cast<int>(ordre.size());
+        if (v < 0 || w.numero[static_cast<size_t>(v)] >= 0) continue;
+        w.numero[static_cast<size_t>(v)] = static_cast<int>(ordre.size());
         ordre.push_back(v);
       }
     }
   }
   for (size_t e = 0; e < n; ++e)
-    if (numero[e] < 0) return saute(Texte_Message::Motif_Sans_Itineraire);
+    if (w.numero[e] < 0) return Texte_Message::Motif_Sans_Itineraire;
+  return std::nullopt;
+}
 
+// The piece type in the catalogue's terms: its ends, its routes in the order of their
+// ends, the mast of a long plain track; and the file's ends in the type's order.
+void Ecrit_Type(const Piece_En_Cours& w, Conversion_XTP& c) {
+  const size_t n = w.bouts.size();
+  const auto& bouts = w.bouts;
   Type_Ecrit& t = c.Type;
   for (size_t e = 0; e < n; ++e) {
-    const int k = numero[e];
+    const int k = w.numero[e];
     t.Heurtoir[static_cast<size_t>(k)] =
-        std::find(heurtoirs.begin(), heurtoirs.end(), int(e)) != heurtoirs.end();
-    t.Interne[static_cast<size_t>(k)] = interne[e];
-    t.Fixe[static_cast<size_t>(k)] = fixe[e];
-    if (fixe[e]) t.X[static_cast<size_t>(k)] = bouts[e].P.X, t.Z[static_cast<size_t>(k)] = bouts[e].P.Z;
+        std::find(w.heurtoirs.begin(), w.heurtoirs.end(), int(e)) != w.heurtoirs.end();
+    t.Interne[static_cast<size_t>(k)] = w.interne[e];
+    t.Fixe[static_cast<size_t>(k)] = w.fixe[e];
+    if (w.fixe[e]) t.X[static_cast<size_t>(k)] = bouts[e].P.X, t.Z[static_cast<size_t>(k)] = bouts[e].P.Z;
   }
-  for (const auto& tr : troncons) {
+  for (const auto& tr : w.troncons) {
     // Each route runs from its lower end to its higher one.
-    const bool sens = numero[static_cast<size_t>(tr.A)] < numero[static_cast<size_t>(tr.B)];
+    const bool sens = w.numero[static_cast<size_t>(tr.A)] < w.numero[static_cast<size_t>(tr.B)];
     const int de = sens ? tr.A : tr.B;
     const Bout& b = bouts[static_cast<size_t>(de)];
     Route_Ecrite r;
-    r.A = numero[static_cast<size_t>(de)];
-    r.B = numero[static_cast<size_t>(sens ? tr.B : tr.A)];
+    r.A = w.numero[static_cast<size_t>(de)];
+    r.B = w.numero[static_cast<size_t>(sens ? tr.B : tr.A)];
     r.Position = tr.Position;
     const Forme& f = tr.F;
     // Leaving an ordinary end: into the piece; leaving an inner end: on in the
     // direction the other part arrived with, whichever way this part runs.
-    if (interne[static_cast<size_t>(de)]) {
+    if (w.interne[static_cast<size_t>(de)]) {
       r.Rotation = sens ? b.Cap : Normalise(b.Cap + 180);
     } else {
       r.Rotation = Normalise(b.Cap + 180);
@@ -376,15 +408,19 @@ Conversion_XTP Convertit_Piece_XTP(const Piece_XTP& piece) {
   }
   c.Bouts.assign(n, {});
   for (size_t e = 0; e < n; ++e)
-    c.Bouts[static_cast<size_t>(numero[e])] = {bouts[e].P.X, bouts[e].P.Z, bouts[e].Cap};
+    c.Bouts[static_cast<size_t>(w.numero[e])] = {bouts[e].P.X, bouts[e].P.Z, bouts[e].Cap};
+}
 
-  // The catalogue's own reading and derivation of the piece, against the file's ends.
+// The catalogue's own reading and derivation of the piece, against the file's ends:
+// the largest distance and turn between them, refused beyond the tolerance.
+std::optional<Texte_Message> Compare_Au_Catalogue(Conversion_XTP& c) {
+  const Type_Ecrit& t = c.Type;
   Lecteur_Texte lecteur;
   lecteur.Depuis_Texte(Texte_Catalogue({t}));
   std::vector<ModeleVoie> types;
-  if (!Lit_Rail(lecteur, types) || types.size() != 2) return saute(Texte_Message::Motif_Sans_Ajustement);
+  if (!Lit_Rail(lecteur, types) || types.size() != 2) return Texte_Message::Motif_Sans_Ajustement;
   const ModeleVoie& m = types[1];
-  for (size_t k = 0; k < n; ++k) {
+  for (size_t k = 0; k < c.Bouts.size(); ++k) {
     const int e = static_cast<int>(k);
     Vecteur p = Position_Bout_Type(m, e);
     // A number that is not one counts as the largest error.
@@ -394,14 +430,32 @@ Conversion_XTP Convertit_Piece_XTP(const Piece_XTP& piece) {
       const double a = Ecart_Cap(m.Bout_Cap[k], c.Bouts[k][2]);
       c.Ecart_Degres = std::isnan(a) ? HUGE_VAL : std::max(c.Ecart_Degres, a);
     }
-    if (k > 0 && !Bout_Existe(m, e)) return saute(Texte_Message::Motif_Bout_Sur_Bout_0);
+    if (k > 0 && !Bout_Existe(m, e)) return Texte_Message::Motif_Bout_Sur_Bout_0;
   }
-  if (c.Ecart_mm > Ecart_Max_Bout_mm || c.Ecart_Degres > Ecart_Max_Cap_Degres) {
-    auto ecart = c.Ecart_mm;
-    c = saute(Texte_Message::Motif_Sans_Ajustement);
-    c.Ecart_mm = ecart;
-    return c;
+  if (c.Ecart_mm > Ecart_Max_Bout_mm || c.Ecart_Degres > Ecart_Max_Cap_Degres)
+    return Texte_Message::Motif_Sans_Ajustement;
+  return std::nullopt;
+}
+
+}  // namespace
+
+Conversion_XTP Convertit_Piece_XTP(const Piece_XTP& piece) {
+  Conversion_XTP c;
+  c.Type.Reference = piece.Reference;
+  c.Type.Libelle = Propre(piece.Description);
+  Piece_En_Cours w;
+  std::optional<Texte_Message> refus = Refus_D_Emblee(piece);
+  if (!refus) refus = Relie_Positions(piece, w);
+  if (!refus) {
+    Place_Bout_0(w);
+    refus = Ajuste_Routes(w);
   }
-  c.Convertie = true;
+  if (!refus) refus = Numerote_Bouts(w);
+  if (!refus) {
+    Ecrit_Type(w, c);
+    refus = Compare_Au_Catalogue(c);
+  }
+  c.Convertie = !refus;
+  if (refus) c.Raison = Message_Texte(*refus);
   return c;
 }
