@@ -13,6 +13,7 @@
 #include "cli/Cli_Reseau.h"
 #include "cli/Donnees_Cli.h"
 #include "cli/Interface_Cli.h"
+#include "cli/Scene_Cli.h"
 #include "editor/Dialogues.h"
 #include "engine/ClassDirectX.h"
 #include "engine/Export_GLTF.h"
@@ -21,7 +22,6 @@
 #include "scene/Catalogues_3D.h"
 #include "scene/Objets_Fixes.h"
 #include "scene/Scene.h"
-#include "scene/Sol.h"
 #include "scene/Voies_3D.h"
 #include "sound/Son.h"
 #include "train/Train.h"
@@ -32,25 +32,12 @@ namespace {
 std::string rail, reseau, sortie, wagons = Fichier_Wagons;
 bool sans_relief = false;
 
-struct Nettoyage {
-  ~Nettoyage() {
-    Libere_Scene();
-    Sol = Etat_Sol{};
-    Libere_Voies();
-    Libere_Catalogues();
-    Objets_Fixes = Etat_Objets_Fixes{};
-    Libere_DirectX_Partage();
-    Libere_Son();
-    Installe_Interface(nullptr);
-  }
-};
-
 void exporte() {
   std::vector<ModeleWagon> types_wagons = Cli_Prepare_Fichiers_Scene(rail, reseau, sortie, wagons);
 
   Interface_Cli ui;
   Installe_Interface(&ui);
-  Nettoyage nettoyage;
+  Fin_Scene_Cli fin;
   // The program's start-up without the plan's pictures, which viewing mode never shows.
   App = Etat_Application{};
   App.Pas_Texture_Dynamique = VRAI;

@@ -24,6 +24,7 @@
 #include "cli/Cli_Reseau.h"
 #include "cli/Donnees_Cli.h"
 #include "cli/Interface_Cli.h"
+#include "cli/Scene_Cli.h"
 #include "editor/Dialogues.h"
 #include "editor/Menu_Fichier.h"
 #include "engine/ClassDirectX.h"
@@ -33,7 +34,6 @@
 #include "scene/Catalogues_3D.h"
 #include "scene/Objets_Fixes.h"
 #include "scene/Scene.h"
-#include "scene/Sol.h"
 #include "scene/Voies_3D.h"
 #include "sound/Son.h"
 #include "train/Train.h"
@@ -48,22 +48,6 @@ bool vue = false, sans_relief = false, detail_complet = false;
 int camera = 0;
 double inclinaison = 0, azimut = 0, distance = 0;
 CLI::Option* option_distance = nullptr;
-
-// What the program holds once the picture is made, released in order before the
-// renderer goes.
-struct Nettoyage {
-  ~Nettoyage() {
-    Libere_Scene();
-    Sol = Etat_Sol{};
-    Libere_Voies();
-    Libere_Catalogues();
-    Objets_Fixes = Etat_Objets_Fixes{};
-    Libere_DirectX_Partage();
-    Libere_Rendu_GL();
-    Libere_Son();
-    Installe_Interface(nullptr);
-  }
-};
 
 std::string Raison_Refus() {
   if (!Visualisation_Permise(Reseau)) return reseau + ": the layout is not closed, so it cannot be viewed";
@@ -93,7 +77,7 @@ void image() {
   QGuiApplication app(argc, argv);
   Interface_Cli ui;
   Installe_Interface(&ui);
-  Nettoyage nettoyage;
+  Fin_Scene_Cli fin;
   if (!Installe_Rendu_GL())
     throw Erreur_Cli{
         "no OpenGL 3.3 context: run it where the program runs (under xvfb-run without a display)"};
