@@ -172,7 +172,7 @@ const Section_Langue Sections_Langue[12] = {
     {"INVENTAIRE", &Etat_Textes::Index_Inventaire, 7},
     {"A PROPOS", &Etat_Textes::Index_A_Propos, 4},
     {"DRIVER", &Etat_Textes::Index_Driver, 4},
-    {"COMMANDES", &Etat_Textes::Index_Commandes, 8},
+    {"COMMANDES", &Etat_Textes::Index_Commandes, 9},
     {"IMPORT", &Etat_Textes::Index_Import, 14},
     {"PLAN", &Etat_Textes::Index_Plan, 32},
     {"FENETRES", &Etat_Textes::Index_Fenetres, Fenetre_Nombre},

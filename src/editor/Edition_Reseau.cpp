@@ -1,5 +1,7 @@
 #include "editor/Edition_Reseau.h"
 
+#include <algorithm>
+
 #include "base/Etat.h"
 #include "base/Interface.h"
 #include "base/Regles.h"
@@ -138,6 +140,12 @@ void Supprime_Element(Commande nom) {
 
 namespace {
 
+// The two trains are made of the same vehicles in the same order.
+bool meme_train(const std::vector<WagonTrain>& a, const std::vector<WagonTrain>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](const WagonTrain& x, const WagonTrain& y) { return x.Modele == y.Modele; });
+}
+
 // One step back or forward: the layout takes the state on top of `depuis`, and its
 // present state goes onto `vers` under the same name ("Redo Move" after "Undo Move").
 void change_d_etat(std::vector<Instantane_Reseau>& depuis, std::vector<Instantane_Reseau>& vers) {
@@ -147,7 +155,9 @@ void change_d_etat(std::vector<Instantane_Reseau>& depuis, std::vector<Instantan
   depuis.pop_back();
   vers.push_back(Instantane(s.Nom));
   Detache_Scene();
+  const bool autre_train = !meme_train(s.Composition_Train, Reseau.Composition_Train);
   Remet_Instantane(std::move(s));
+  if (autre_train) Refait_Train_Scene();
   // As placement leaves it, without its joins.
   Montre_Placement({});
   // What was pointed at or held may be gone.

@@ -16,6 +16,7 @@ Instantane_Reseau Instantane(Commande nom) {
   return {nom,
           Reseau.Reseau_Voies,
           Reseau.Reseau_Decors,
+          Reseau.Composition_Train,
           Reseau.Voie_Origine,
           Reseau.Reseau_Xmin,
           Reseau.Reseau_Xmax,
@@ -27,6 +28,7 @@ Instantane_Reseau Instantane(Commande nom) {
 void Remet_Instantane(Instantane_Reseau s) {
   Reseau.Reseau_Voies = std::move(s.Reseau_Voies);
   Reseau.Reseau_Decors = std::move(s.Reseau_Decors);
+  Reseau.Composition_Train = std::move(s.Composition_Train);
   Reseau.Voie_Origine = s.Voie_Origine;
   Reseau.Reseau_Xmin = s.Reseau_Xmin;
   Reseau.Reseau_Xmax = s.Reseau_Xmax;

@@ -21,15 +21,17 @@ enum class Commande : int16_t {
   Liaison,
   Deplacement,
   Origine,
-  Rotation
+  Rotation,
+  Composition
 };
 
-// The layout's pieces and decors as they were before a change, with what placement
-// had made of them, and the command that changed them.
+// The layout's pieces, decors and train as they were before a change, with what
+// placement had made of them, and the command that changed them.
 struct Instantane_Reseau {
   Commande Nom = Commande::Ajout;
   std::vector<ElementVoie> Reseau_Voies;
   std::vector<ElementDecor> Reseau_Decors;
+  std::vector<WagonTrain> Composition_Train;
   int16_t Voie_Origine = 0;
   int16_t Reseau_Xmin = 0, Reseau_Xmax = 0, Reseau_Zmin = 0, Reseau_Zmax = 0;
   int16_t Reseau_Ferme = 0;
@@ -40,7 +42,8 @@ constexpr size_t Historique_Maximum = 200;
 
 struct Etat_Historique {
   std::vector<Instantane_Reseau> Annulations, Retablissements;
-  // A gesture (one drag) is one step: only its first change is remembered.
+  // A gesture (one drag, one visit to the train composition window) is one step: only
+  // its first change is remembered.
   bool Geste_Ouvert = false, Geste_Memorise = false;
   // The text of the layout's file as last loaded, saved or started empty; none noted
   // yet: the empty layout's.

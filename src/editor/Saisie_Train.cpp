@@ -7,6 +7,7 @@
 #include "base/Remise_A_Zero.h"
 #include "config/Catalogues.h"
 #include "config/Textes.h"
+#include "editor/Edition_Reseau.h"
 #include "layout/Reseau.h"
 
 Etat_Saisie_Train Saisie_Train;
@@ -48,13 +49,13 @@ void Ajoute_Click(int ligne_disponible) {
     return;
   WagonTrain w;
   w.Modele = static_cast<int16_t>(ligne_disponible + 1);
-  Reseau.Composition_Train.push_back(w);
+  Modifie_Reseau(Commande::Composition, [&] { Reseau.Composition_Train.push_back(w); });
   Affiche_Selection();
 }
 
 void Retire_Click(int ligne_selection) {
   auto& comp = Reseau.Composition_Train;
   if (ligne_selection < 0 || static_cast<size_t>(ligne_selection) + 1 >= comp.size()) return;
-  comp.erase(comp.begin() + ligne_selection + 1);
+  Modifie_Reseau(Commande::Composition, [&] { comp.erase(comp.begin() + ligne_selection + 1); });
   Affiche_Selection();
 }

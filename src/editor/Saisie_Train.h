@@ -1,8 +1,10 @@
 // The train composition window "SaisieTrain": the wagon catalogue on the left
 // (Disponible), the train on the right (Selection), front first. Ajoute appends the
 // type chosen on the left to the end of the train, Retire takes the chosen vehicle
-// out; both act on the layout's Composition_Train at once. The type last clicked in
-// either list is the one the window's preview turns.
+// out; both change the layout's Composition_Train at once, through the editor's road
+// (Modifie_Reseau) as the command Composition: a visit to the window that changes the
+// train is one undo step (the shell opens a gesture around it). The type last clicked
+// in either list is the one the window's preview turns.
 #pragma once
 
 #include <cstdint>

@@ -107,6 +107,23 @@ void Demarre_Sons() {
   }
 }
 
+// The rolling noises, head and tail included.
+void Arrete_Sons() {
+  if (!Son.DSound) return;
+  for (auto& v : Train.Train_Vehicules) {
+    Son.DSound->StopPlaying(v.Canal_Son);
+    v.Canal_Son = 0;
+  }
+}
+
+void Lache_Frames_Train() {
+  for (auto& f : Scene.Frames_Vehicules) Lache(f);
+  for (auto& f : Scene.Frames_Wagons)
+    for (auto& g : f) Lache(g);
+  Scene.Frames_Vehicules.clear();
+  Scene.Frames_Wagons.clear();
+}
+
 // Attaching hangs each mesh on its frame (and the frame in the scene when it is a
 // child of the scene); detaching takes them off again. Both walk the same frames.
 enum class Sens { Attache, Detache };
@@ -270,20 +287,19 @@ void Libere_Scene() {
   for (auto& f : Scene.Frames_Voies)
     for (auto& g : f) Lache(g);
   for (auto& f : Scene.Frames_Decors) Lache(f);
-  for (auto& f : Scene.Frames_Vehicules) Lache(f);
-  for (auto& f : Scene.Frames_Wagons)
-    for (auto& g : f) Lache(g);
+  Lache_Frames_Train();
   for (auto& f : Scene.Frames_Selection) Lache(f);
   Scene.Frames_Voies.clear();
   Scene.Frames_Decors.clear();
-  Scene.Frames_Vehicules.clear();
-  Scene.Frames_Wagons.clear();
-  // The rolling noises, head and tail included.
-  if (Son.DSound)
-    for (auto& v : Train.Train_Vehicules) {
-      Son.DSound->StopPlaying(v.Canal_Son);
-      v.Canal_Son = 0;
-    }
+  Arrete_Sons();
+}
+
+void Refait_Train_Scene() {
+  if (!Frame_Sol() || Scene.Mode_Attache) return;
+  Arrete_Sons();
+  Lache_Frames_Train();
+  Cree_Frames_Train();
+  Demarre_Sons();
 }
 
 void Remplit_Choix_Element() {

@@ -36,6 +36,10 @@ void Detache_Scene();
 // Detaches, then drops every frame of the tables and stops the train's sounds. Only
 // Cree_Scene may follow.
 void Libere_Scene();
+// The train's points, frames and rolling noises made again for the current
+// composition, as Cree_Scene makes them (an undo that brings back another train).
+// Only while detached; does nothing before the first Cree_Scene.
+void Refait_Train_Scene();
 // Refills Liste_Elements, the rows of both element-choice lists with their names: the
 // centre, the wagons, the placed decors, the placed pieces. The editor shows them
 // (Montre_Choix_Element, editor/Edition_Reseau.h).

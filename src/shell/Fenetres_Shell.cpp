@@ -114,7 +114,10 @@ void MENU_Parametre_Click() { UI().Montre_Fenetre(Controles::Parametres, false);
 void MENU_Train_Click() {
   Choisit_Mode_Edition();
   Libere_Scene();
+  // Every change made in the window is one undo step, "Train composition".
+  Ouvre_Geste();
   UI().Montre_Fenetre(Controles::SaisieTrain, true);
+  Ferme_Geste();
   // Building the scene numbers the new train's axles.
   Montre_Placement(Cree_Scene());
   Montre_Choix_Element();

@@ -98,7 +98,7 @@ TEST(Textes, SectionsManquantesDeLAnglais) {
   std::string menus = "[MENUS]\r\n";
   for (int i = 1; i <= 22; ++i) menus += "menu" + std::to_string(i) + "\r\n";
   std::string anglais = menus + "[COMMANDES]\r\n";
-  for (int k = 0; k < 8; ++k) anglais += "command" + std::to_string(k) + "\r\n";
+  for (int k = 0; k < 9; ++k) anglais += "command" + std::to_string(k) + "\r\n";
   anglais += "[FENETRES]\r\nWireframe\r\nChoose an element\r\n[MESSAGES]\r\nOK\r\nCancel\r\n";
   d.ecrit("Vorbel/Local/English.txt", anglais);
   d.ecrit("Vorbel/Local/Deutsch.txt", menus + "[FENETRES]\r\nDrahtgitter\r\n[PLAN]\r\nPlan drucken\r\n");
@@ -106,8 +106,8 @@ TEST(Textes, SectionsManquantesDeLAnglais) {
   EXPECT_EQ(Texte_Fenetre(Fenetre_Fil_De_Fer, ""), "Drahtgitter");
   EXPECT_EQ(Texte_Fenetre(Fenetre_Choix_Element, ""), "Choose an element");  // cut short
   EXPECT_EQ(Texte_Fenetre(Fenetre_Slogan, "built-in"), "built-in");          // neither has it
-  EXPECT_EQ(Nombre_Textes_Section("COMMANDES"), 8);                          // missing
-  EXPECT_EQ(Textes(Langue.Index_Commandes + 7), "command7");
+  EXPECT_EQ(Nombre_Textes_Section("COMMANDES"), 9);                          // missing
+  EXPECT_EQ(Textes(Langue.Index_Commandes + 8), "command8");
   EXPECT_EQ(Message_Texte(Texte_Message::Annuler), "Cancel");
   EXPECT_EQ(Textes(Langue.Index_Plan), "Plan drucken");
   EXPECT_EQ(Textes(1), "menu1");      // the file's own numbering is unchanged

@@ -3,6 +3,7 @@
 #include "base/Etat.h"
 #include "config/Catalogues.h"
 #include "config/Textes.h"
+#include "editor/Edition_Reseau.h"
 #include "editor/Historique.h"
 #include "editor/Saisie_Train.h"
 #include "layout/Fichier_Reseau.h"
@@ -170,6 +171,63 @@ TEST_F(Fenetres, ZazovEntreDeuxScenes) {
   EXPECT_EQ(Scene.Frames_Vehicules.size(), Train.Train_Vehicules.size());
   // The layout now differs from its file.
   EXPECT_EQ(ui.controles[Controles::Principale].legende, "* Vorbel");
+}
+
+// The window changes the train through the editor's road: a visit that changes it is
+// one undo step, "Train composition"; Undo brings the old train back with its points
+// and frames, Redo the new one, and a visit that changes nothing makes no step.
+TEST_F(Fenetres, ZazovAnnuleEnUnPas) {
+  Langue.Lignes.assign(40, "");
+  Langue.Index_Principale = 1;
+  Langue.Lignes[16] = "Undo";
+  Langue.Lignes[17] = "Redo";
+  Langue.Index_Commandes = 30;
+  Langue.Lignes[38] = "Train composition";
+  ModeleWagon loco, voiture;
+  loco.Empattement_A = 20;
+  voiture.Empattement_A = 30;
+  voiture.Empattement_B = 30;
+  Catalogues.Catalogue_Wagons = {ModeleWagon{}, loco, voiture};
+  Reseau.Composition_Train.push_back({1, {}});
+  Cree_Scene();
+  Note_Reseau_Enregistre();
+  const size_t points = Train.Train_Vehicules.size();
+  auto train = [] {
+    std::vector<int16_t> t;
+    for (size_t i = 1; i < Reseau.Composition_Train.size(); ++i)
+      t.push_back(Reseau.Composition_Train[i].Modele);
+    return t;
+  };
+  ui.pendant_fenetre = [&](const std::string& f) {
+    if (f != Controles::SaisieTrain) return;
+    Ajoute_Click(1);
+    Ajoute_Click(1);
+    Retire_Click(0);
+  };
+  MENU_Train_Click();
+  ASSERT_EQ(train(), (std::vector<int16_t>{2, 2}));
+  ASSERT_EQ(Historique.Annulations.size(), 1u) << "the window's three changes";
+  EXPECT_EQ(ui.controles[Controles::MENU_Annuler].legende, "Undo Train composition");
+  EXPECT_EQ(ui.controles[Controles::Principale].legende, "* Vorbel");
+
+  MENU_Annuler();
+  EXPECT_EQ(train(), (std::vector<int16_t>{1}));
+  EXPECT_EQ(Train.Train_Vehicules.size(), points);
+  EXPECT_EQ(Scene.Frames_Vehicules.size(), points);
+  EXPECT_EQ(Scene.Frames_Wagons.size(), 2u);
+  EXPECT_EQ(ui.controles[Controles::MENU_Retablir].legende, "Redo Train composition");
+  EXPECT_EQ(ui.controles[Controles::Principale].legende, "Vorbel") << "the train of the file again";
+
+  MENU_Retablir();
+  EXPECT_EQ(train(), (std::vector<int16_t>{2, 2}));
+  EXPECT_GT(Train.Train_Vehicules.size(), points);
+  EXPECT_EQ(Scene.Frames_Vehicules.size(), Train.Train_Vehicules.size());
+  EXPECT_EQ(Scene.Frames_Wagons.size(), 3u);
+
+  ui.pendant_fenetre = nullptr;
+  MENU_Train_Click();
+  EXPECT_EQ(Historique.Annulations.size(), 1u);
+  EXPECT_EQ(ui.controles[Controles::MENU_Annuler].legende, "Undo Train composition");
 }
 
 TEST_F(Fenetres, InventaireEtImprimantes) {

@@ -32,7 +32,7 @@ SECTIONS = [
                   "Schreiben Sie uns:", "Telefon"]),
     ("DRIVER", ["Wählen Sie ein 3D-Gerät", "OK", "Vorbel starten", "Keine dynamischen Texturen"]),
     ("COMMANDES", ["Hinzufügen", "Ausschneiden", "Einfügen", "Löschen", "Verbinden",
-                   "Verschieben", "Ursprung", "Drehen"]),
+                   "Verschieben", "Ursprung", "Drehen", "Zugzusammenstellung"]),
     ("IMPORT", ["Gleisbibliothek importieren…", "Gleisbibliothek importieren",
                 "Gleisbibliotheken von XTrackCAD", "Diese Dateien enthalten kein H0-Gleisstück.",
                 "Name des neuen Gleiskatalogs:",

@@ -58,7 +58,7 @@ SECTIONS = {
                     "Pas de texture dynamique"]),
         # Les noms des commandes d'édition dans Annuler et Rétablir.
         ("COMMANDES", ["Ajout", "Coupe", "Collage", "Suppression", "Liaison", "Déplacement",
-                       "Origine", "Rotation"]),
+                       "Origine", "Rotation", "Composition du train"]),
         # L'import des bibliothèques de voies des fabricants (Fichier > Importer...).
         ("IMPORT", ["Importer une bibliothèque de voies…",
                     "Importer une bibliothèque de voies",
@@ -159,7 +159,8 @@ SECTIONS = {
                       "Write to us:", "Telephone"]),
         ("DRIVER", ["Choose a 3D device", "OK", "Starting Vorbel", "No dynamic textures"]),
         # The editing commands' names in Undo and Redo.
-        ("COMMANDES", ["Add", "Cut", "Paste", "Delete", "Link", "Move", "Origin", "Rotation"]),
+        ("COMMANDES", ["Add", "Cut", "Paste", "Delete", "Link", "Move", "Origin", "Rotation",
+                       "Train composition"]),
         # The import of track makers' libraries (File > Import track library...).
         ("IMPORT", ["Import track library…",
                     "Import a track library",

@@ -34,7 +34,7 @@ SECTIONS = [
     ("DRIVER", ["Elija un dispositivo 3D", "Aceptar", "Inicio de Vorbel",
                 "Sin texturas dinámicas"]),
     ("COMMANDES", ["Adición", "Corte", "Pegado", "Eliminación", "Unión", "Desplazamiento",
-                   "Origen", "Rotación"]),
+                   "Origen", "Rotación", "Composición del tren"]),
     ("IMPORT", ["Importar biblioteca de vías…", "Importar una biblioteca de vías",
                 "Bibliotecas de vías de XTrackCAD",
                 "Estos archivos no contienen ninguna pieza H0.",

@@ -34,7 +34,7 @@ SECTIONS = [
                   "Scrivici:", "Telefono"]),
     ("DRIVER", ["Scegli un dispositivo 3D", "OK", "Avvio di Vorbel", "Nessuna texture dinamica"]),
     ("COMMANDES", ["Aggiunta", "Taglio", "Incolla", "Eliminazione", "Collegamento", "Spostamento",
-                   "Origine", "Rotazione"]),
+                   "Origine", "Rotazione", "Composizione del treno"]),
     ("IMPORT", ["Importa libreria di binari…", "Importa una libreria di binari",
                 "Librerie di binari di XTrackCAD", "Questi file non contengono alcun pezzo H0.",
                 "Nome del nuovo catalogo di binari:",

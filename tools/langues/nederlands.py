@@ -34,7 +34,7 @@ SECTIONS = [
                   "Schrijf ons:", "Telefoon"]),
     ("DRIVER", ["Kies een 3D-apparaat", "OK", "Vorbel starten", "Geen dynamische texturen"]),
     ("COMMANDES", ["Toevoegen", "Knippen", "Plakken", "Verwijderen", "Verbinden", "Verplaatsen",
-                   "Oorsprong", "Draaien"]),
+                   "Oorsprong", "Draaien", "Treinsamenstelling"]),
     ("IMPORT", ["Sporenbibliotheek importeren…", "Een sporenbibliotheek importeren",
                 "Sporenbibliotheken van XTrackCAD", "Deze bestanden bevatten geen H0-spoorstuk.",
                 "Naam van de nieuwe sporencatalogus:",
