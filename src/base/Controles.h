@@ -77,6 +77,9 @@ class Rangee_Controles {
   CONTROLE(MENU_Coller)                                                              \
   CONTROLE(MENU_Inventaire)                                                          \
   CONTROLE(MENU_Fil_De_Fer)                                                          \
+  CONTROLE(MENU_Cadrer)                                                              \
+  CONTROLE(MENU_Tourner)                                                             \
+  CONTROLE(MENU_Barre_Pieces)                                                        \
   FENETRE(MENU_Vue)                                                                  \
   CONTROLE(VUE_Ajoute)                                                               \
   CONTROLE(VUE_Supprime)                                                             \
@@ -91,6 +94,15 @@ class Rangee_Controles {
   RANGEE(ModeVue, 4)                                                                 \
   CONTROLE(RegleRecul)                                                               \
   RANGEE(ChoixElement, 2)                                                            \
+  CONTROLE(Cadrer)                                                                   \
+  /* The parts bar: its tabs, the filter, the groups of track pieces, the lists. */  \
+  CONTROLE(BarrePieces)                                                              \
+  RANGEE(OngletPieces, 2)                                                            \
+  CONTROLE(FiltrePieces)                                                             \
+  RANGEE(GroupePieces, 6)                                                            \
+  CONTROLE(ListePieces)                                                              \
+  CONTROLE(ListeDecors)                                                              \
+  CONTROLE(LigneBarre)                                                               \
   FENETRE(Vue)                                                                       \
   CONTROLE(Affiche)                                                                  \
   /* The start-up dialog: language, 3D device, track catalogue. */                   \

@@ -83,6 +83,7 @@ void Lit_Langue(const std::vector<std::string>& lignes, Etat_Textes& t) {
     if (nom == "PLAN") t.Index_Plan = idx;
     if (nom == "FENETRES") t.Index_Fenetres = idx;
     if (nom == "MESSAGES") t.Index_Messages = idx;
+    if (nom == "PIECES") t.Index_Pieces = idx;
   }
 }
 
@@ -164,7 +165,7 @@ Avis Charge_Langue(const std::string& fichier) {
   return {};
 }
 
-const Section_Langue Sections_Langue[12] = {
+const Section_Langue Sections_Langue[13] = {
     {"PRINCIPALE", &Etat_Textes::Index_Principale, 23},
     {"VUE", &Etat_Textes::Index_Vue, 4},
     {"EDITION", &Etat_Textes::Index_Edition, 5},
@@ -177,4 +178,5 @@ const Section_Langue Sections_Langue[12] = {
     {"PLAN", &Etat_Textes::Index_Plan, 32},
     {"FENETRES", &Etat_Textes::Index_Fenetres, Fenetre_Nombre},
     {"MESSAGES", &Etat_Textes::Index_Messages, static_cast<int>(Texte_Message::Nombre)},
+    {"PIECES", &Etat_Textes::Index_Pieces, 17},
 };

@@ -23,6 +23,7 @@ struct Etat_Textes {
   int16_t Index_Plan = 0;       // the plan's printing and the exports
   int16_t Index_Fenetres = 0;   // window texts the sections above do not hold
   int16_t Index_Messages = 0;   // the libraries' messages and standard buttons
+  int16_t Index_Pieces = 0;     // the parts bar and the plan's navigation
   // Every section of the file in file order, with its texts: Debut to Fin - 1.
   struct Section_Lue {
     std::string Nom;
@@ -106,4 +107,4 @@ struct Section_Langue {
   int16_t Etat_Textes::*Index;
   int Nombre;
 };
-extern const Section_Langue Sections_Langue[12];
+extern const Section_Langue Sections_Langue[13];

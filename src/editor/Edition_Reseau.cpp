@@ -13,6 +13,7 @@
 #include "layout/Placement.h"
 #include "layout/Reseau.h"
 #include "scene/Scene.h"
+#include "track/Catalogue_Voies.h"
 
 Etat_Presse_Papier Presse_Papier;
 
@@ -85,11 +86,15 @@ void Modifie_Reseau(Commande nom, const std::function<void()>& change, const std
 }
 
 int16_t Ajoute_Voie(int16_t type, float rotation, Commande nom) {
+  return Ajoute_Voie_En(type, rotation, Vers_Reseau(Souris.Souris_Point), nom);
+}
+
+int16_t Ajoute_Voie_En(int16_t type, float rotation, Vecteur point, Commande nom) {
   if (!edition()) return 0;
   const Case_Ajout c = accepte(Case_Pour_Voie());
   if (c.Case == 0) return 0;
   Modifie_Reseau(nom, [&] {
-    Pose_Voie(c, type, rotation, Vers_Reseau(Souris.Souris_Point));
+    Pose_Voie(c, type, rotation, point);
     etend_scene(c);
     Presse_Papier = {1, type, rotation};
   });
@@ -99,13 +104,33 @@ int16_t Ajoute_Voie(int16_t type, float rotation, Commande nom) {
 }
 
 int16_t Ajoute_Decor(int16_t type, float rotation, Commande nom) {
+  return Ajoute_Decor_En(type, rotation, Vers_Reseau(Souris.Souris_Point), nom);
+}
+
+int16_t Ajoute_Decor_En(int16_t type, float rotation, Vecteur point, Commande nom) {
   if (!edition()) return 0;
   const Case_Ajout c = accepte(Case_Pour_Decor());
   if (c.Case == 0) return 0;
   Modifie_Reseau(nom, [&] {
-    Pose_Decor(c, type, rotation, Vers_Reseau(Souris.Souris_Point));
+    Pose_Decor(c, type, rotation, point);
     etend_scene(c);
     Presse_Papier = {2, type, rotation};
+  });
+  coller_actif();
+  Montre_Choix_Element();
+  return c.Case;
+}
+
+int16_t Accroche_Piece(int16_t type, int16_t bout, Bout_Libre contre) {
+  if (!edition() || !(Bout_Choisi() == contre)) return 0;
+  const std::vector<int16_t> bouts = Bouts_Accrochables(Modele_Voie(type));
+  if (std::find(bouts.begin(), bouts.end(), bout) == bouts.end()) return 0;
+  const Case_Ajout c = accepte(Case_Pour_Voie());
+  if (c.Case == 0) return 0;
+  Modifie_Reseau(Commande::Ajout, [&] {
+    Accroche_Voie(c, type, bout, contre.Piece, contre.Bout);
+    etend_scene(c);
+    Presse_Papier = {1, type, Reseau.Reseau_Voies[size_t(c.Case)].Rotation};
   });
   coller_actif();
   Montre_Choix_Element();

@@ -7,7 +7,9 @@
 #include <functional>
 #include <vector>
 
+#include "base/Vecteur.h"
 #include "editor/Historique.h"
+#include "editor/Selection_Vue.h"
 #include "layout/Operations_Reseau.h"
 
 struct Jonction;
@@ -44,6 +46,16 @@ void Montre_Choix_Element();
 // in use (a message says so).
 int16_t Ajoute_Voie(int16_t type, float rotation, Commande nom = Commande::Ajout);
 int16_t Ajoute_Decor(int16_t type, float rotation, Commande nom = Commande::Ajout);
+// The same at a point of the ground (layout units): a drop from the parts bar.
+int16_t Ajoute_Voie_En(int16_t type, float rotation, Vecteur point, Commande nom = Commande::Ajout);
+int16_t Ajoute_Decor_En(int16_t type, float rotation, Vecteur point, Commande nom = Commande::Ajout);
+
+// Adds a piece of the type with its end `bout` against the chosen free end `contre`
+// (editor/Selection_Vue.h), linked to it, as one undo step "Add"; the clipboard then
+// holds it. The slot, or 0 when nothing was added: while running, when `contre` is not
+// the chosen end or `bout` no end of the type that may be linked, or when every index
+// is in use (a message says so).
+int16_t Accroche_Piece(int16_t type, int16_t bout, Bout_Libre contre);
 
 // Removes the selected piece or decor and puts it into the clipboard; a piece is first
 // unlinked from its neighbours. Its slot stays empty until an add reuses it.

@@ -7,6 +7,7 @@
 #include "base/Etat.h"
 #include "base/Interface.h"
 #include "base/Unites.h"
+#include "editor/Cadrage_Plan.h"
 #include "editor/Edition_Reseau.h"
 #include "editor/Historique.h"
 #include "editor/Selection_Vue.h"
@@ -126,6 +127,8 @@ void Souris_Clic(int16_t bouton) {
     // Placement reaches the newly linked piece through the link and puts it against
     // its partner.
     Modifie_Reseau(Commande::Liaison, [&] { Relie_Bouts(p, e, q, f); });
+    // The piece that came against the other stays in sight.
+    Montre_Piece_Dans_Plan(q);
   } else if (e0.Couleur == Couleur_Verte) {
     e1 = e0;
   }

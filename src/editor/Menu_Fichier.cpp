@@ -10,6 +10,7 @@
 #include "base/Regles.h"
 #include "base/Remise_A_Zero.h"
 #include "config/Textes.h"
+#include "editor/Cadrage_Plan.h"
 #include "editor/Dialogues.h"
 #include "editor/Edition_Reseau.h"
 #include "editor/Historique.h"
@@ -85,7 +86,7 @@ bool Reseau_Charge(const std::string& chemin) {
   Reseau.Voies_Inconnues = std::move(nouveau.Voies_Inconnues);
   Reseau.Decors_Inconnus = std::move(nouveau.Decors_Inconnus);
   cree_scene();
-  Cadre_Plan_Reseau();
+  Cadre_Plan_Entier();
   // What placement made of the file is the layout as saved.
   Vide_Historique();
   Note_Reseau_Enregistre();

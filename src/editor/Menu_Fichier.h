@@ -37,5 +37,7 @@ void MAJ_MenuNomFichier();
 // or No, or nothing changed), false for Cancel or a save that did not happen.
 bool Confirme_Abandon_Reseau();
 
-// Puts the plan camera over the centre of the layout's bounds.
+// Puts the plan camera over the centre of the layout's bounds, with a field of half
+// their larger side (at most 1,500): vorbel-cli's pictures. The program fits the plan
+// to its view with Cadre_Plan_Entier (editor/Cadrage_Plan.h).
 void Cadre_Plan_Reseau();

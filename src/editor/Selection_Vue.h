@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "base/Vecteur.h"
@@ -40,3 +41,19 @@ extern Etat_Selection Souris;
 void Efface_Selection();
 // Drops the held end: entry 1 becomes (empty, 0, -1, no marker).
 void Lache_Bout();
+
+// The chosen free end: the end held for a link (entry 1, marked blue on the plan). A
+// click on a green end chooses it; a second click links it to another end or drops it;
+// the parts bar attaches its next piece there and chooses the new piece's far end; the
+// tools that lay track from an end start there. Read and set it through these.
+struct Bout_Libre {
+  int16_t Piece = 0;
+  int16_t Bout = -1;
+  bool operator==(const Bout_Libre&) const = default;
+};
+// The chosen end while it is one: a piece of the layout, an end its type has, neither
+// linked nor closed by a buffer stop. None otherwise.
+std::optional<Bout_Libre> Bout_Choisi();
+// Chooses that end (marked blue at the next picture); none when it is not a free end,
+// which drops the hold.
+void Choisit_Bout(std::optional<Bout_Libre> bout);

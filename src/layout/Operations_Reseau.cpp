@@ -1,9 +1,13 @@
 #include "layout/Operations_Reseau.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "base/Regles.h"
+#include "layout/Pieces_Posees.h"
+#include "layout/Placement.h"
 #include "layout/Reseau.h"
+#include "track/Catalogue_Voies.h"
 
 namespace {
 
@@ -54,6 +58,47 @@ void Pose_Decor(const Case_Ajout& c, int16_t type, float rotation, Vecteur point
   d.X = point.x;
   d.Z = point.z;
   d.Rotation = Arrondi16(rotation);
+}
+
+std::vector<int16_t> Bouts_Accrochables(const ModeleVoie& m) {
+  std::vector<int16_t> bouts;
+  for (int16_t k = 0; k < 4; ++k)
+    if (Bout_Existe(m, k) && m.Bout_Interne[size_t(k)] == 0 && m.Heurtoir[size_t(k)] == 0) bouts.push_back(k);
+  return bouts;
+}
+
+int16_t Bout_Oppose(const ModeleVoie& m, int16_t bout) {
+  if (bout < 0 || bout > 3) return -1;
+  const std::vector<int16_t> libres = Bouts_Accrochables(m);
+  int16_t autre = -1;
+  for (int16_t k : libres) {
+    if (k == bout || m.Itineraire[bout][k] == 0) continue;
+    if (m.Position_Aiguille[bout][k] <= 1) return k;
+    if (autre < 0) autre = k;
+  }
+  return autre;
+}
+
+bool Accroche_Voie(const Case_Ajout& c, int16_t type, int16_t bout, int16_t contre, int16_t contre_bout) {
+  if (c.Case == 0 || !Piece_Presente(Reseau.Reseau_Voies, contre) || contre_bout < 0 || contre_bout > 3)
+    return false;
+  const ElementVoie& p = Reseau.Reseau_Voies[size_t(contre)];
+  const ModeleVoie& mp = Modele_Voie(p.Modele);
+  const size_t e = size_t(contre_bout);
+  if (!Bout_Existe(mp, contre_bout) || mp.Bout_Interne[e] != 0 || mp.Heurtoir[e] != 0 || p.Lien[e] != 0)
+    return false;
+  const std::vector<int16_t> bouts = Bouts_Accrochables(Modele_Voie(type));
+  if (std::find(bouts.begin(), bouts.end(), bout) == bouts.end()) return false;
+  // Where the walk through the link would put it: its end against the other, facing it.
+  float cap = mp.Bout_Cap[e] + p.Rotation;
+  if (cap > 180) cap -= 360;
+  if (cap < -180) cap += 360;
+  const Vecteur point = Position_Bout(contre, contre_bout);
+  Pose_Voie(c, type, 0, point);
+  Reseau.Reseau_Voies[size_t(c.Case)].Place = FAUX;
+  Calcule_Suivant(c.Case, bout, point, cap);
+  Relie_Bouts(contre, contre_bout, c.Case, bout);
+  return true;
 }
 
 void Retire_Voie(int16_t n) {

@@ -5,8 +5,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/Vecteur.h"
+
+struct ModeleVoie;
 
 // The highest index an element array may reach: indexes are 16-bit.
 constexpr int Index_Maximum = 32767;
@@ -26,6 +29,21 @@ Case_Ajout Case_Pour_Decor();
 // links: they are undone first.
 void Pose_Voie(const Case_Ajout& c, int16_t type, float rotation, Vecteur point);
 void Pose_Decor(const Case_Ajout& c, int16_t type, float rotation, Vecteur point);
+
+// Puts a piece of the type in the slot an add was given, its end `bout` against the
+// free end `contre_bout` of piece `contre`, and links the two: the new piece takes at
+// once the place that placement gives it through the link (so its group does not
+// move, whichever piece the group is placed from). Refused, with nothing done, when
+// that end of `contre` is not free or `bout` is no end of the type that may be linked.
+bool Accroche_Voie(const Case_Ajout& c, int16_t type, int16_t bout, int16_t contre, int16_t contre_bout);
+
+// The ends of a piece type that may be linked to another piece's end, in order: those
+// the type has, neither inner nor closed by a buffer stop.
+std::vector<int16_t> Bouts_Accrochables(const ModeleVoie& m);
+// The end a track leaves a piece by when it enters at end `bout`: the one the route of
+// the first switch position (or a route always passable) reaches, else one another
+// route reaches; only ends that may be linked. -1 when there is none (a buffer stop).
+int16_t Bout_Oppose(const ModeleVoie& m, int16_t bout);
 
 // Empties the slot of a piece, unlinked from its neighbours first, or of a decor. The
 // slot stays empty until an add reuses it.

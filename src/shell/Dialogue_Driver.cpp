@@ -10,8 +10,10 @@
 #include "base/Remise_A_Zero.h"
 #include "base/Texte_Fichier.h"
 #include "config/Textes.h"
+#include "config/Textes_Pieces.h"
 #include "config/Textes_Plan.h"
 #include "editor/Dialogues.h"
+#include "editor/Pose_Pieces.h"
 #include "engine/ClassDirectX.h"
 #include "shell/Ligne_Commande.h"
 #include "track/Catalogue_Voies.h"
@@ -234,6 +236,21 @@ void Legendes_Langue() {
   UI().Legende(Controles::MENU_Fil_De_Fer, Texte_Fenetre(Fenetre_Fil_De_Fer, "Wireframe"));
   for (int k = 0; k < Controles::ChoixElement.Nombre(); ++k)
     UI().Legende(Controles::ChoixElement(k), Texte_Fenetre(Fenetre_Choix_Element, "Choose an element"));
+  // The parts bar and the plan's navigation.
+  UI().Legende(Controles::BarrePieces, Texte_Pieces(Pieces_Barre));
+  UI().Legende(Controles::OngletPieces(0), Texte_Pieces(Pieces_Voies));
+  UI().Legende(Controles::OngletPieces(1), Texte_Pieces(Pieces_Decors));
+  UI().Legende(Controles::FiltrePieces, Texte_Pieces(Pieces_Filtre));
+  for (int k = 0; k < Controles::GroupePieces.Nombre(); ++k)
+    UI().Legende(Controles::GroupePieces(k), Texte_Pieces(Texte_De_Pieces(Pieces_Droites + k)));
+  UI().Legende(Controles::ListePieces.Bulle(), Texte_Pieces(Pieces_Aide));
+  UI().Legende(Controles::ListeDecors.Bulle(), Texte_Pieces(Pieces_Aide));
+  UI().Legende(Controles::MENU_Barre_Pieces, Texte_Pieces(Pieces_Menu_Barre));
+  UI().Legende(Controles::MENU_Cadrer, Texte_Pieces(Pieces_Menu_Cadrer));
+  UI().Legende(Controles::Cadrer.Bulle(), Texte_Pieces(Pieces_Menu_Cadrer));
+  UI().Legende(Controles::MENU_Tourner, Texte_Pieces(Pieces_Menu_Tourner));
+  Pose.Ligne.clear();
+  MAJ_Ligne_Barre();
   UI().Langue_Systeme(Texte_Fenetre(Fenetre_Code_Langue, ""));
 }
 

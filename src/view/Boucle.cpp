@@ -10,6 +10,7 @@
 #include "base/Remise_A_Zero.h"
 #include "base/Unites.h"
 #include "config/Textes.h"
+#include "editor/Pose_Pieces.h"
 #include "engine/ClassDirectX.h"
 #include "layout/Reseau.h"
 #include "sound/Son.h"
@@ -95,6 +96,8 @@ void Tour_Boucle() {
     Place_Sons_Train(Boucle.Tete_Libre);
   } else {
     Coupe_Sons_Train();
+    // The parts bar names the chosen end as the picture shows it.
+    MAJ_Ligne_Barre();
   }
   Mesure_Duree();
   Montre_Frequence();

@@ -9,6 +9,7 @@
 #include "base/Remise_A_Zero.h"
 #include "base/Unites.h"
 #include "config/Catalogues.h"
+#include "editor/Cadrage_Plan.h"
 #include "engine/ClassDirectX.h"
 #include "layout/Reseau.h"
 #include "scene/Scene.h"
@@ -266,37 +267,54 @@ bool Glisse_Camera_Visu(int16_t bouton, int dx, int dy) {
   }
 }
 
-bool Roulette_Camera_Plan(int crans) {
+bool Roulette_Camera_Plan(int crans, Vecteur point) {
   double champ = App.Plan_Champ;
   for (int i = 0; i < std::abs(crans); ++i) champ = crans > 0 ? champ * 0.9 : champ / 0.9;
-  const int16_t nouveau = static_cast<int16_t>(std::clamp<int32_t>(Arrondi32(champ), 50, 1500));
-  const bool change = nouveau != App.Plan_Champ;
-  App.Plan_Champ = nouveau;
-  return change;
+  return Zoome_Plan(Arrondi32(champ), point);
+}
+
+bool Touche_Camera_Plan(int16_t touche, int16_t shift) {
+  // A tenth of the picture's shorter side, a half with Shift.
+  const float pas = App.Plan_Champ * (shift & 1 ? 1.0f : 0.2f);
+  const float x = App.Plan_X, z = App.Plan_Z;
+  switch (touche) {
+    case 37:
+      App.Plan_X -= pas;
+      break;
+    case 39:
+      App.Plan_X += pas;
+      break;
+    case 38:
+      App.Plan_Z += pas;
+      break;
+    case 40:
+      App.Plan_Z -= pas;
+      break;
+    case 36:
+      Cadre_Plan_Entier();
+      return true;
+    default:
+      return false;
+  }
+  Borne_Plan();
+  return x != App.Plan_X || z != App.Plan_Z;
 }
 
 bool Glisse_Camera_Plan(int16_t bouton, Vecteur avant, Vecteur apres, int dy) {
   switch (bouton) {
-    case 2: {
-      float x = App.Plan_X + Vers_Reseau(avant.x - apres.x);
-      float z = App.Plan_Z + Vers_Reseau(avant.z - apres.z);
-      auto borne = [](float v, int16_t bas, int16_t haut) {
-        if (v > haut + 80.0f) return haut + 80.0f;
-        if (v < bas - 80.0f) return bas - 80.0f;
-        return v;
-      };
-      x = borne(x, Reseau.Reseau_Xmin, Reseau.Reseau_Xmax);
-      z = borne(z, Reseau.Reseau_Zmin, Reseau.Reseau_Zmax);
-      const bool change = x != App.Plan_X || z != App.Plan_Z;
-      App.Plan_X = x;
-      App.Plan_Z = z;
-      return change;
+    case 2:
+    case 4: {
+      // The ground under the mouse follows it.
+      if (bouton == 4) Pointeur_Affiche(Forme_Pointeur::Quatre_Fleches);
+      const float x = App.Plan_X, z = App.Plan_Z;
+      App.Plan_X += Vers_Reseau(avant.x - apres.x);
+      App.Plan_Z += Vers_Reseau(avant.z - apres.z);
+      Borne_Plan();
+      return x != App.Plan_X || z != App.Plan_Z;
     }
     case 3: {
       Pointeur_Affiche(Forme_Pointeur::Nord_Sud);
-      int champ = App.Plan_Champ + dy;
-      if (champ > 1500) champ = 1500;
-      if (champ < 50) champ = 50;
+      const int champ = std::clamp(App.Plan_Champ + dy, int(Champ_Plan_Minimum), int(Champ_Plan_Maximum()));
       const bool change = champ != App.Plan_Champ;
       App.Plan_Champ = static_cast<int16_t>(champ);
       return change;

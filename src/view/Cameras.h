@@ -48,11 +48,17 @@ bool Touche_Camera(int16_t touche, int16_t shift);
 // change the distance of mode 1; the pointer of the drawing area shows which. True
 // when a setting changed.
 bool Glisse_Camera_Visu(int16_t bouton, int dx, int dy);
-// A mouse move while editing: the right button pans the plan so that it follows the
-// mouse (avant and apres, the world points under the previous and the current
-// position, scene units), both buttons zoom (dy in pixels). True when the plan moved.
+// A mouse move while editing: the right or the middle button (4, or the left one
+// with the space bar held) pans the plan so that the ground follows the mouse (avant
+// and apres, the world points under the previous and the current position, scene
+// units), both buttons zoom (dy in pixels); the plan stays by the layout and its field
+// within its limits (editor/Cadrage_Plan.h). True when the plan moved.
 bool Glisse_Camera_Plan(int16_t bouton, Vecteur avant, Vecteur apres, int dy);
 // The mouse wheel while editing: each notch away from the user shows the plan a tenth
-// closer, each notch towards the user a tenth further, within the same field limits as
-// the zoom of both buttons. True when the plan changed.
-bool Roulette_Camera_Plan(int crans);
+// closer, each notch towards the user a tenth further, the ground point under the
+// mouse (scene units) staying under it. True when the plan changed.
+bool Roulette_Camera_Plan(int crans, Vecteur point);
+// The keys of the plan while editing: the arrows (37 to 40) pan by a fifth of the
+// picture's shorter side, a whole one with Shift (shift 1); Home (36) shows the whole
+// layout. True when the plan moved.
+bool Touche_Camera_Plan(int16_t touche, int16_t shift);

@@ -5,8 +5,10 @@
 #include "base/Etat.h"
 #include "base/Interface.h"
 #include "base/Regles.h"
+#include "base/Unites.h"
 #include "editor/Edition_Reseau.h"
 #include "editor/Gestes.h"
+#include "editor/Pose_Pieces.h"
 #include "editor/Selection_Vue.h"
 #include "engine/ClassDirectX.h"
 #include "view/Boucle.h"
@@ -115,15 +117,35 @@ void Affiche_KeyDown(int16_t touche, int16_t shift) {
     Demande_Dessin();
     return;
   }
-  if (Touche_Camera(touche, shift)) Demande_Dessin();
+  // R turns the piece the parts bar just attached.
+  if (touche == 82 && edition()) {
+    if (Tourne_Piece()) Demande_Dessin();
+    return;
+  }
+  // While editing, the arrows and Home move the plan; the viewing cameras' angles
+  // they would change are set afresh when viewing starts.
+  if (edition() ? Touche_Camera_Plan(touche, shift) : Touche_Camera(touche, shift)) Demande_Dessin();
 }
 
 void Affiche_KeyPress(char caractere) {
-  if (edition()) return;
+  if (edition()) {
+    // The plan a notch closer or further, about its centre.
+    const int crans = caractere == '+' ? 1 : caractere == '-' ? -1 : 0;
+    if (crans != 0 && Roulette_Camera_Plan(crans, Vers_Scene(Vecteur{App.Plan_X, 0, App.Plan_Z})))
+      Demande_Dessin();
+    return;
+  }
   if (caractere == '+' && Boucle.RegleVitesse < 40) vitesse(static_cast<int16_t>(Boucle.RegleVitesse + 1));
   if (caractere == '-' && Boucle.RegleVitesse > -40) vitesse(static_cast<int16_t>(Boucle.RegleVitesse - 1));
 }
 
-void Affiche_Roulette(int crans) {
-  if (edition() && Roulette_Camera_Plan(crans)) Demande_Dessin();
+void Affiche_Roulette(int crans, float x, float y) {
+  if (edition() && Roulette_Camera_Plan(crans, Point_Sous_Pixel(Arrondi16(x), Arrondi16(y))))
+    Demande_Dessin();
+}
+
+void Affiche_Depose(char genre, int16_t type, float x, float y) {
+  if (!edition()) return;
+  const Vecteur point = Point_Sous_Pixel(Arrondi16(x), Arrondi16(y));
+  if (genre == 'V' ? Depose_Voie(type, point) : Depose_Decor(type, point)) Demande_Dessin();
 }

@@ -1,6 +1,8 @@
 // The mouse and keys of the view's drawing area Affiche, as the window hands them
 // over: buttons 1 left, 2 right, 3 both; shift 1 Shift, 2 Ctrl, 4 Alt, added; positions
-// in pixels of the drawing area; key codes 37 to 40 for the arrows and 46 for Delete.
+// in pixels of the drawing area (4 the middle button, or the left one with the space
+// bar held: it pans the plan); key codes 37 to 40 for the arrows, 36 for Home, 46 for
+// Delete, and letters as their capitals (82 R).
 // The handlers note the mouse's positions in Souris (editor/Selection_Vue.h), pick
 // what lies under the mouse, hand the editing gestures their points and buttons and
 // run the cameras, and ask for a new picture when something shown has changed.
@@ -17,9 +19,13 @@ void Affiche_MouseUp(int16_t bouton, int16_t shift, float x, float y);
 void Affiche_DblClick();
 void Affiche_KeyDown(int16_t touche, int16_t shift);
 void Affiche_KeyPress(char caractere);
-// The mouse wheel while editing zooms the plan, within the plan's field limits; crans
-// counts the notches, positive away from the user (closer).
-void Affiche_Roulette(int crans);
+// The mouse wheel while editing zooms the plan at the mouse (x, y), within the plan's
+// field limits; crans counts the notches, positive away from the user (closer).
+void Affiche_Roulette(int crans, float x, float y);
+
+// A piece ('V') or a decor ('D') of the catalogue dropped from the parts bar at the
+// pixel (x, y) while editing: placed free there (editor/Pose_Pieces.h).
+void Affiche_Depose(char genre, int16_t type, float x, float y);
 
 // The pick: what lies under the pixel (x, y) in the shared context's viewport, the
 // frame holding the first face hit giving the kind and index of entry 0 of the

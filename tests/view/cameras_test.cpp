@@ -256,20 +256,25 @@ TEST_F(Cameras_Test, LesGlissementsEnVisu) {
 
 TEST_F(Cameras_Test, LePlanSuitLaSourisDansSesLimites) {
   App.Mode_Saisie = Mode_De_Saisie::Edition;
-  App.Plan_X = 300;
-  App.Plan_Z = 200;
-  // The mouse moved by half a scene unit to the right: the plan follows it.
-  EXPECT_TRUE(Glisse_Camera_Plan(2, {1, 0, 1}, {1.5f, 0, 0.5f}, 0));
-  EXPECT_FLOAT_EQ(App.Plan_X, 250);
-  EXPECT_FLOAT_EQ(App.Plan_Z, 250);
-  Glisse_Camera_Plan(2, {0, 0, 0}, {-100, 0, -100}, 0);
-  EXPECT_FLOAT_EQ(App.Plan_X, 780) << "80 beyond the bounds";
-  EXPECT_FLOAT_EQ(App.Plan_Z, 480);
-  Glisse_Camera_Plan(2, {0, 0, 0}, {100, 0, 100}, 0);
-  EXPECT_FLOAT_EQ(App.Plan_X, -180);
-  EXPECT_FLOAT_EQ(App.Plan_Z, -80);
-  EXPECT_FALSE(Glisse_Camera_Plan(2, {0, 0, 0}, {100, 0, 100}, 0));
-  // Both buttons zoom, within 50..1500.
+  // The right and the middle button pan alike.
+  for (const int16_t bouton : {2, 4}) {
+    App.Plan_X = 300;
+    App.Plan_Z = 200;
+    // The mouse moved by half a scene unit to the right: the plan follows it.
+    EXPECT_TRUE(Glisse_Camera_Plan(bouton, {1, 0, 1}, {1.5f, 0, 0.5f}, 0));
+    EXPECT_FLOAT_EQ(App.Plan_X, 250);
+    EXPECT_FLOAT_EQ(App.Plan_Z, 250);
+    // Field 250 in a 640 x 480 picture: 333.3 on each side, 250 above and below. The
+    // layout's bounds, 80 beyond them, stay at least at the picture's edge.
+    Glisse_Camera_Plan(bouton, {0, 0, 0}, {-100, 0, -100}, 0);
+    EXPECT_NEAR(App.Plan_X, 780 + 1000 / 3.0, 1e-3);
+    EXPECT_FLOAT_EQ(App.Plan_Z, 730);
+    Glisse_Camera_Plan(bouton, {0, 0, 0}, {100, 0, 100}, 0);
+    EXPECT_NEAR(App.Plan_X, -180 - 1000 / 3.0, 1e-3);
+    EXPECT_FLOAT_EQ(App.Plan_Z, -330);
+    EXPECT_FALSE(Glisse_Camera_Plan(bouton, {0, 0, 0}, {100, 0, 100}, 0));
+  }
+  // Both buttons zoom, within 50..1500 (a larger layout allows more).
   App.Plan_Champ = 250;
   EXPECT_TRUE(Glisse_Camera_Plan(3, {}, {}, 30));
   EXPECT_EQ(App.Plan_Champ, 280);
@@ -280,4 +285,26 @@ TEST_F(Cameras_Test, LePlanSuitLaSourisDansSesLimites) {
   EXPECT_EQ(App.Plan_Champ, 50);
   Glisse_Camera_Plan(0, {}, {}, 0);
   EXPECT_EQ(ui.controles[Controles::Affiche].pointeur, Forme_Pointeur::Defaut);
+  Reseau.Reseau_Xmax = 9920;  // 10 m wide: the whole of it and as much again
+  Glisse_Camera_Plan(3, {}, {}, 20000);
+  EXPECT_EQ(App.Plan_Champ, 7635);
+
+  // The keys: the arrows pan by a fifth of the field (a whole one with Shift), Home
+  // shows the whole layout.
+  Reseau.Reseau_Xmax = 700;
+  App.Plan_Champ = 250, App.Plan_X = 300, App.Plan_Z = 200;
+  const struct {
+    int16_t touche, shift;
+    float x, z;
+  } touches[] = {{39, 0, 350, 200}, {37, 0, 300, 200}, {38, 0, 300, 250}, {40, 1, 300, 0}};
+  for (const auto& t : touches) {
+    EXPECT_TRUE(Touche_Camera_Plan(t.touche, t.shift));
+    EXPECT_FLOAT_EQ(App.Plan_X, t.x) << t.touche;
+    EXPECT_FLOAT_EQ(App.Plan_Z, t.z) << t.touche;
+  }
+  EXPECT_FALSE(Touche_Camera_Plan(46, 0));
+  EXPECT_TRUE(Touche_Camera_Plan(36, 0));
+  EXPECT_FLOAT_EQ(App.Plan_X, 300);
+  EXPECT_FLOAT_EQ(App.Plan_Z, 200);
+  EXPECT_EQ(App.Plan_Champ, 360) << "960 wide in a picture of 4:3";
 }

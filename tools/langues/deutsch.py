@@ -119,4 +119,11 @@ SECTIONS = [
                   "allgemeiner Prellbock für die Spurweite %1 mm: die Dateien enthalten keinen",
                   "Flexgleis",
                   "Schwellenband"]),
+    ("PIECES", ["Gleisstücke", "Gleise", "Landschaft", "Filtern", "Gerade", "Bögen", "Weichen",
+                "Kreuzungen", "Prellböcke", "Sonstige",
+                "Ein Stück anklicken: es wird am gewählten Ende angesetzt (dem zuletzt angeklickten freien Ende, blau); R dreht es. Auf den Plan ziehen: es wird dort gelegt.",
+                "Gleisstück-Leiste", "Ganze Anlage zeigen", "Gewähltes Ende: Gleis %1, Ende %2",
+                "Nächstes Stück: sein Ende %1 an das gewählte Ende",
+                "Kein Ende gewählt: ein angeklicktes Stück wird in die Mitte des Plans gelegt.",
+                "Stück drehen"]),
 ]

@@ -134,6 +134,13 @@ SECTIONS = {
                       "heurtoir générique pour l'écartement de %1 mm : les fichiers n'en ont aucun",
                       "voie flexible",
                       "bande de traverses"]),
+        ("PIECES", ["Pièces", "Voies", "Décors", "Filtrer", "Droites", "Courbes", "Aiguillages",
+                    "Croisements", "Heurtoirs", "Autres",
+                    "Cliquez une pièce : elle s'accroche au bout choisi (le dernier bout libre cliqué, en bleu) ; R la tourne. Faites-la glisser sur le plan : elle y est posée.",
+                    "Barre des pièces", "Voir tout le réseau", "Bout choisi : voie %1, bout %2",
+                    "Pièce suivante : son bout %1 contre le bout choisi",
+                    "Aucun bout choisi : une pièce cliquée est posée au milieu du plan.",
+                    "Tourner la pièce"]),
     ],
     "English": [
         ("PRINCIPALE", ["Current mode", "Edit", "View", "About", "Open a layout",
@@ -230,6 +237,13 @@ SECTIONS = {
                       "generic buffer stop for the %1 mm gauge: the files bring none",
                       "flex track",
                       "sleeper strip"]),
+        ("PIECES", ["Parts", "Track", "Scenery", "Filter", "Straights", "Curves", "Switches",
+                    "Crossings", "Buffer stops", "Others",
+                    "Click a piece: it is attached to the chosen end (the last free end clicked, in blue); R turns it. Drag it onto the plan: it is placed there.",
+                    "Parts bar", "Fit the whole layout", "Chosen end: track %1, end %2",
+                    "Next piece: its end %1 against the chosen end",
+                    "No end chosen: a piece clicked is placed in the middle of the plan.",
+                    "Turn the piece"]),
     ],
 }
 

@@ -122,4 +122,11 @@ SECTIONS = [
                   "topera genérica para el ancho de %1 mm: los archivos no traen ninguna",
                   "vía flexible",
                   "tira de traviesas"]),
+    ("PIECES", ["Piezas", "Vías", "Decorados", "Filtrar", "Rectas", "Curvas", "Desvíos", "Cruces",
+                "Toperas", "Otros",
+                "Haga clic en una pieza: se engancha al extremo elegido (el último extremo libre pulsado, en azul); R la gira. Arrástrela al plano: se coloca allí.",
+                "Barra de piezas", "Ver toda la maqueta", "Extremo elegido: vía %1, extremo %2",
+                "Pieza siguiente: su extremo %1 contra el extremo elegido",
+                "Ningún extremo elegido: una pieza pulsada se coloca en el centro del plano.",
+                "Girar la pieza"]),
 ]

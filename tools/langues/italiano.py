@@ -121,4 +121,12 @@ SECTIONS = [
                   "respingente generico per lo scartamento di %1 mm: i file non ne contengono",
                   "binario flessibile",
                   "striscia di traversine"]),
+    ("PIECES", ["Pezzi", "Binari", "Scenari", "Filtra", "Rettilinei", "Curve", "Deviatoi",
+                "Incroci", "Respingenti", "Altri",
+                "Fate clic su un pezzo: si attacca all'estremità scelta (l'ultima estremità libera cliccata, in blu); R lo gira. Trascinatelo sulla pianta: vi viene posato.",
+                "Barra dei pezzi", "Mostra tutto il plastico",
+                "Estremità scelta: binario %1, estremità %2",
+                "Pezzo successivo: la sua estremità %1 contro l'estremità scelta",
+                "Nessuna estremità scelta: un pezzo cliccato viene posato al centro della pianta.",
+                "Gira il pezzo"]),
 ]

@@ -121,4 +121,11 @@ SECTIONS = [
                   "algemeen stootblok voor de spoorwijdte van %1 mm: de bestanden bevatten er geen",
                   "flexrail",
                   "dwarsliggerstrook"]),
+    ("PIECES", ["Onderdelen", "Rails", "Decor", "Filteren", "Rechte rails", "Bochten", "Wissels",
+                "Kruisingen", "Stootblokken", "Overige",
+                "Klik op een onderdeel: het wordt aan het gekozen eind gekoppeld (het laatst aangeklikte vrije eind, blauw); R draait het. Sleep het op het plan: het wordt daar gelegd.",
+                "Onderdelenbalk", "Hele baan tonen", "Gekozen eind: rails %1, eind %2",
+                "Volgend onderdeel: zijn eind %1 tegen het gekozen eind",
+                "Geen eind gekozen: een aangeklikt onderdeel wordt midden in het plan gelegd.",
+                "Onderdeel draaien"]),
 ]

@@ -145,3 +145,25 @@ QPixmap Logo_Vorbel(int taille) {
     g.drawEllipse(QPointF(13, 6.5), 2.8, 2);
   });
 }
+
+QIcon Image_Cadrer() {
+  QIcon icone;
+  for (int t : {24, 48}) {
+    icone.addPixmap(Dessine(t, [](QPainter& g) {
+      // A curve of track,
+      QPainterPath voie(QPointF(7, 24));
+      voie.cubicTo(QPointF(10, 10), QPointF(20, 8), QPointF(25, 9));
+      g.strokePath(voie, QPen(Traverse, 5, Qt::SolidLine, Qt::FlatCap));
+      g.strokePath(voie, QPen(Rail, 1.5, Qt::SolidLine, Qt::FlatCap));
+      // within the corners of the picture.
+      g.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap));
+      const QPointF coins[] = {{2, 2}, {30, 2}, {30, 30}, {2, 30}};
+      for (const QPointF& c : coins) {
+        const double sx = c.x() < 16 ? 1 : -1, sy = c.y() < 16 ? 1 : -1;
+        g.drawLine(c, c + QPointF(7 * sx, 0));
+        g.drawLine(c, c + QPointF(0, 7 * sy));
+      }
+    }));
+  }
+  return icone;
+}

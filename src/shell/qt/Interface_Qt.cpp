@@ -11,12 +11,14 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSignalBlocker>
+#include <QTabWidget>
 #include <QTranslator>
 #include <cstdlib>
 
@@ -251,8 +253,18 @@ void Interface_Qt::Legende(const std::string& c, const std::string& texte) {
     g->setTitle(t);
   else if (auto* cb = qobject_cast<QComboBox*>(o))
     cb->setPlaceholderText(t);
-  else if (auto* w = qobject_cast<QWidget*>(o))
-    w->setWindowTitle(t);
+  else if (auto* le = qobject_cast<QLineEdit*>(o))
+    le->setPlaceholderText(t);
+  else if (auto* w = qobject_cast<QWidget*>(o)) {
+    // A page of a tab widget: its tab.
+    QTabWidget* onglets = nullptr;
+    for (QWidget* p = w->parentWidget(); p && !onglets; p = p->parentWidget())
+      onglets = qobject_cast<QTabWidget*>(p);
+    if (const int i = onglets ? onglets->indexOf(w) : -1; i >= 0)
+      onglets->setTabText(i, t);
+    else
+      w->setWindowTitle(t);
+  }
 }
 
 void Interface_Qt::Langue_Systeme(const std::string& code) {

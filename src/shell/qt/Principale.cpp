@@ -1,5 +1,6 @@
 #include "shell/qt/Principale.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -7,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -22,9 +24,11 @@
 #include <functional>
 
 #include "config/Textes.h"
+#include "editor/Cadrage_Plan.h"
 #include "editor/Edition_Reseau.h"
 #include "editor/Historique.h"
 #include "editor/Menu_Fichier.h"
+#include "editor/Pose_Pieces.h"
 #include "editor/Selection_Vue.h"
 #include "engine/ClassDirectX.h"
 #include "layout/Fichier_Reseau.h"
@@ -32,6 +36,7 @@
 #include "shell/Exports.h"
 #include "shell/Fenetres_Shell.h"
 #include "shell/Import_Voies.h"
+#include "shell/qt/Barre_Pieces.h"
 #include "shell/qt/Edition.h"
 #include "shell/qt/Images.h"
 #include "shell/qt/Import.h"
@@ -74,6 +79,8 @@ Principale::Principale(Interface_Qt& ui, QWidget* parent) : QMainWindow(parent),
   zone_->setBackground(QColor(128, 128, 128));
   setCentralWidget(zone_);
 
+  barre_ = new Barre_Pieces(ui_, this);
+  addDockWidget(Qt::LeftDockWidgetArea, barre_);
   Construit_Menus();
   Construit_Barre();
   // The speed keys reach the train whichever control of the main window has the focus
@@ -202,6 +209,22 @@ void Principale::Construit_Menus() {
   }
   connect(entree(edition, Controles::MENU_Inventaire, "Inventaire"), &QAction::triggered,
           [] { MENU_Inventaire_Click(); });
+  edition->addSeparator();
+  // Home and R are the view's own keys (the other windows keep theirs): the menu only
+  // shows them.
+  QAction* cadrer = entree(edition, Controles::MENU_Cadrer, "Voir tout le réseau");
+  cadrer->setShortcut(QKeySequence(Qt::Key_Home));
+  cadrer->setShortcutContext(Qt::WidgetShortcut);
+  connect(cadrer, &QAction::triggered, [] { MENU_Cadrer(); });
+  QAction* tourner = entree(edition, Controles::MENU_Tourner, "Tourner la pièce");
+  tourner->setShortcut(QKeySequence(Qt::Key_R));
+  tourner->setShortcutContext(Qt::WidgetShortcut);
+  connect(tourner, &QAction::triggered, [] { Tourne_Piece(); });
+  // Shows or hides the parts bar.
+  QAction* barre = barre_->toggleViewAction();
+  barre->setObjectName(Nom_Qt(Controles::MENU_Barre_Pieces));
+  ui_.Enregistre(Controles::MENU_Barre_Pieces, barre);
+  edition->addAction(barre);
   QAction* fil = entree(edition, Controles::MENU_Fil_De_Fer, "Fil de fer");
   fil->setCheckable(true);
   // The handler sets the check mark itself.
@@ -313,6 +336,18 @@ void Principale::Construit_Barre() {
   }
   groupe_vue->button(0)->setChecked(true);
 
+  auto* cadrer = new QToolButton;
+  cadrer->setObjectName(Nom_Qt(Controles::Cadrer));
+  cadrer->setIcon(Image_Cadrer());
+  cadrer->setIconSize(QSize(24, 24));
+  cadrer->setToolTip("Voir tout le réseau");
+  ui_.Enregistre(Controles::Cadrer, cadrer);
+  connect(cadrer, &QToolButton::clicked, [] {
+    MENU_Cadrer();
+    Demande_Dessin();
+  });
+  h->addWidget(cadrer);
+
   auto* recul = new QSlider(Qt::Horizontal);
   recul->setObjectName(Nom_Qt(Controles::RegleRecul));
   recul->setRange(300, 2000);
@@ -371,6 +406,8 @@ void Principale::Montre_Vue() {
   Remplit_Zone();
   zone_->setActiveSubWindow(vue_);
   affiche_->setFocus();
+  // Start-up has read the catalogues by now.
+  barre_->Remplit();
   // The activation of the view runs the loop.
   pilote_.Demarre();
 }
@@ -423,6 +460,15 @@ void Principale::Configure_Imprimante() {
     if (QPushButton* ok = boutons->button(QDialogButtonBox::Ok))
       ok->setText(QString::fromStdString(Texte_Fenetre(Fenetre_OK, "OK")));
   d.exec();
+}
+
+void Principale::keyPressEvent(QKeyEvent* e) {
+  // Not the space bar: its release would not follow it there.
+  if (affiche_ && affiche_->isVisible() && e->key() != Qt::Key_Space) {
+    QApplication::sendEvent(affiche_, e);
+    return;
+  }
+  QMainWindow::keyPressEvent(e);
 }
 
 void Principale::closeEvent(QCloseEvent* e) {

@@ -8,6 +8,7 @@
 
 #include "shell/qt/Vue.h"
 
+class Barre_Pieces;
 class Interface_Qt;
 class QMdiArea;
 class QMenu;
@@ -25,9 +26,15 @@ class Principale : public QMainWindow {
   // The view's drawing area (none before the view is first shown).
   Affiche_Vue* Affiche() const { return affiche_; }
   const Pilote_Boucle& Pilote() const { return pilote_; }
+  // The parts bar, docked beside the view.
+  Barre_Pieces* Barre() const { return barre_; }
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  // A key no control of the window took (the focus on the window itself, on the parts
+  // bar or on the view's frame) goes to the view: Home, R and the arrows work the plan
+  // whatever was clicked last.
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void Construit_Menus();
@@ -42,6 +49,7 @@ class Principale : public QMainWindow {
   Interface_Qt& ui_;
   QMdiArea* zone_ = nullptr;
   QMenu* menu_vue_ = nullptr;
+  Barre_Pieces* barre_ = nullptr;
   QPointer<QMdiSubWindow> vue_;
   QPointer<Affiche_Vue> affiche_;
   Pilote_Boucle pilote_;

@@ -1,9 +1,12 @@
 #include "shell/qt/Vue.h"
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -11,9 +14,11 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "base/Etat.h"
 #include "base/Regles.h"
 #include "engine/ClassDirectX.h"
 #include "engine/gl/Rendu_GL.h"
+#include "shell/qt/Barre_Pieces.h"
 #include "view/Boucle.h"
 #include "view/Evenements_Affiche.h"
 
@@ -51,6 +56,8 @@ int16_t Code_Touche(int touche) {
       return 40;
     case Qt::Key_Delete:
       return 46;
+    case Qt::Key_Home:
+      return 36;
     default:
       if ((touche >= Qt::Key_A && touche <= Qt::Key_Z) || (touche >= Qt::Key_0 && touche <= Qt::Key_9))
         return static_cast<int16_t>(touche);
@@ -67,6 +74,7 @@ Affiche_Vue::Affiche_Vue(QWidget* parent) : QOpenGLWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
+  setAcceptDrops(true);
 }
 
 Affiche_Vue::~Affiche_Vue() { Oublie_Zone_Partagee(this); }
@@ -123,13 +131,19 @@ void Affiche_Vue::resizeEvent(QResizeEvent* e) {
   Vue_Resize(this, fenetre && fenetre->isMinimized(), width(), height());
 }
 
+int16_t Affiche_Vue::Boutons_Tenus(Qt::MouseButtons b) const {
+  // The left button with the space bar held pans, as the middle one does.
+  const int16_t r = Boutons(b);
+  return espace_ && (r & 1) ? int16_t((r & ~1) | 4) : r;
+}
+
 void Affiche_Vue::mousePressEvent(QMouseEvent* e) {
-  Affiche_MouseDown(Boutons(e->button()), Majuscules(e->modifiers()), float(e->position().x()),
+  Affiche_MouseDown(Boutons_Tenus(e->button()), Majuscules(e->modifiers()), float(e->position().x()),
                     float(e->position().y()));
 }
 
 void Affiche_Vue::mouseReleaseEvent(QMouseEvent* e) {
-  Affiche_MouseUp(Boutons(e->button()), Majuscules(e->modifiers()), float(e->position().x()),
+  Affiche_MouseUp(Boutons_Tenus(e->button()), Majuscules(e->modifiers()), float(e->position().x()),
                   float(e->position().y()));
 }
 
@@ -138,22 +152,67 @@ void Affiche_Vue::wheelEvent(QWheelEvent* e) {
   roulette_ += e->angleDelta().y();
   const int crans = roulette_ / 120;
   roulette_ -= crans * 120;
-  if (crans != 0) Affiche_Roulette(crans);
+  if (crans != 0) Affiche_Roulette(crans, float(e->position().x()), float(e->position().y()));
   e->accept();
 }
 
 void Affiche_Vue::mouseMoveEvent(QMouseEvent* e) {
-  Affiche_MouseMove(Boutons(e->buttons()), Majuscules(e->modifiers()), float(e->position().x()),
+  Affiche_MouseMove(Boutons_Tenus(e->buttons()), Majuscules(e->modifiers()), float(e->position().x()),
                     float(e->position().y()));
 }
 
 void Affiche_Vue::mouseDoubleClickEvent(QMouseEvent*) { Affiche_DblClick(); }
 
 void Affiche_Vue::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Space) {
+    espace_ = true;
+    e->accept();
+    return;
+  }
   if (int16_t code = Code_Touche(e->key())) Affiche_KeyDown(code, Majuscules(e->modifiers()));
   for (QChar c : e->text())
     if (c.unicode() >= 32 && c.unicode() < 127) Affiche_KeyPress(static_cast<char>(c.unicode()));
   e->accept();
+}
+
+namespace {
+
+// The piece a drag carries: its kind and catalogue index; kind 0 for anything else.
+std::pair<char, int16_t> Piece_Portee(const QMimeData* d) {
+  if (!d || !d->hasFormat(Type_Mime_Piece) || App.Mode_Saisie != Mode_De_Saisie::Edition) return {0, 0};
+  const QList<QByteArray> mots = d->data(Type_Mime_Piece).split(' ');
+  if (mots.size() != 2 || (mots[0] != "V" && mots[0] != "D")) return {0, 0};
+  bool ok = false;
+  const int type = mots[1].toInt(&ok);
+  if (!ok || type < 1 || type > 32767) return {0, 0};
+  return {mots[0][0], int16_t(type)};
+}
+
+}  // namespace
+
+void Affiche_Vue::dragEnterEvent(QDragEnterEvent* e) {
+  if (Piece_Portee(e->mimeData()).first) e->acceptProposedAction();
+}
+
+void Affiche_Vue::dragMoveEvent(QDragMoveEvent* e) {
+  if (Piece_Portee(e->mimeData()).first) e->acceptProposedAction();
+}
+
+void Affiche_Vue::dropEvent(QDropEvent* e) {
+  const auto [genre, type] = Piece_Portee(e->mimeData());
+  if (!genre) return;
+  e->acceptProposedAction();
+  Affiche_Depose(genre, type, float(e->position().x()), float(e->position().y()));
+}
+
+void Affiche_Vue::keyReleaseEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Space && !e->isAutoRepeat()) espace_ = false;
+  e->accept();
+}
+
+void Affiche_Vue::focusOutEvent(QFocusEvent* e) {
+  espace_ = false;
+  QOpenGLWidget::focusOutEvent(e);
 }
 
 // Loop driver ------------------------------------------------------------------------------

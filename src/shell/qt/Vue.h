@@ -42,12 +42,23 @@ class Affiche_Vue : public QOpenGLWidget, public Surface_Dessin {
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  // A piece of the parts bar dragged over the view and dropped.
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dragMoveEvent(QDragMoveEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
 
  private:
   mutable QImage image_;
   unsigned texture_ = 0;  // the renderer's texture holding the picture, 0: image_
   int largeur_texture_ = 0, hauteur_texture_ = 0;
-  int roulette_ = 0;  // wheel movement short of a notch
+  // The program's buttons held: 1 left, 2 right, 4 middle, the left one counting as
+  // the middle one while the space bar is held.
+  int16_t Boutons_Tenus(Qt::MouseButtons b) const;
+
+  int roulette_ = 0;     // wheel movement short of a notch
+  bool espace_ = false;  // the space bar is held
 };
 
 class Pilote_Boucle : public QObject {
