@@ -28,8 +28,10 @@ inline Lecteur_Texte Cli_Ouvre(const std::string& chemin) {
 inline void Cli_Charge_Rail(const std::string& chemin) {
   Lecteur_Texte l = Cli_Ouvre(chemin);
   std::vector<ModeleVoie> types;
-  if (!Lit_Rail(l, types)) throw Erreur_Cli{chemin + ": " + l.Message_Erreur()};
+  Echelle echelle;
+  if (!Lit_Rail(l, types, &echelle)) throw Erreur_Cli{chemin + ": " + l.Message_Erreur()};
   Rails.Catalogue_Voies = std::move(types);
+  Rails.Echelle_Voies = echelle;
   Rails.Tunnels_Voies.assign(Rails.Catalogue_Voies.size(), nullptr);
 }
 

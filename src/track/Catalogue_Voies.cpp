@@ -49,7 +49,29 @@ bool lit_type(Lecteur_Texte& l, ModeleVoie& m) {
 
 }  // namespace
 
-bool Lit_Rail(Lecteur_Texte& l, std::vector<ModeleVoie>& types) {
+namespace {
+
+// The word of the line that gives a catalogue's scale after its types.
+constexpr std::string_view Mot_Echelle = "Echelle";
+
+// The scale line after the types, when there is one; the file's other rules end with
+// the last type.
+bool lit_echelle(Lecteur_Texte& l, Echelle& echelle) {
+  echelle = Echelle::H0;
+  if (l.Fin() || l.Lit_Texte() != Mot_Echelle) return true;
+  const std::string nom = l.Lit_Texte();
+  const std::optional<Echelle> e = Echelle_Nommee(nom);
+  if (!e) {
+    l.Signale("the scale \"" + nom + "\" is not one of " + Noms_Echelles());
+    return false;
+  }
+  echelle = *e;
+  return true;
+}
+
+}  // namespace
+
+bool Lit_Rail(Lecteur_Texte& l, std::vector<ModeleVoie>& types, Echelle* echelle) {
   types.assign(1, ModeleVoie{});
   int16_t n = l.Lit_Entier();
   if (!l.Erreur() && n < 0) l.Signale_Nombre("the count " + std::to_string(n) + " is negative");
@@ -59,6 +81,9 @@ bool Lit_Rail(Lecteur_Texte& l, std::vector<ModeleVoie>& types) {
     if (!lit_type(l, m)) return false;
     types.push_back(std::move(m));
   }
+  Echelle e;
+  if (!lit_echelle(l, e)) return false;
+  if (echelle) *echelle = e;
   for (auto& m : types) Derive_Modele(m);
   return true;
 }
@@ -67,10 +92,12 @@ Avis Charge_Rail(const std::string& chemin) {
   Lecteur_Texte l;
   if (Avis absent = Ouvre_Fichier(chemin, l); !absent.Vide()) return absent;
   std::vector<ModeleVoie> types;
-  if (!Lit_Rail(l, types))
+  Echelle echelle;
+  if (!Lit_Rail(l, types, &echelle))
     return {Message_Texte(Texte_Message::Catalogue_Voies_Abime, {chemin, l.Message_Erreur()})};
   Rails.Tunnels_Voies.assign(types.size(), nullptr);
   Rails.Catalogue_Voies = std::move(types);
+  Rails.Echelle_Voies = echelle;
   return {};
 }
 

@@ -13,6 +13,7 @@
 #include "base/Texte_Fichier.h"
 #include "base/Vecteur.h"
 #include "engine/Moteur_Fwd.h"
+#include "track/Echelle.h"
 #include "track/Segment.h"
 
 class ClassTunnel;
@@ -49,6 +50,9 @@ struct ModeleVoie {
 struct Etat_Rails {
   std::vector<ModeleVoie> Catalogue_Voies = std::vector<ModeleVoie>(1);
   std::vector<std::shared_ptr<ClassTunnel>> Tunnels_Voies = std::vector<std::shared_ptr<ClassTunnel>>(1);
+  // The scale the catalogue's track is cut for (its file's line "Echelle,N"; H0 for a
+  // file without it), which the whole program's models and measures follow.
+  Echelle Echelle_Voies = Echelle::H0;
 };
 
 extern Etat_Rails Rails;
@@ -62,8 +66,17 @@ Avis Charge_Rail(const std::string& chemin);
 Avis Controle_Rail(const std::string& chemin);
 
 // The file's rules on their own: reads every type into `types` (slot 0 empty) and
-// derives them. False on the first problem, which the reader keeps.
-bool Lit_Rail(Lecteur_Texte& lecteur, std::vector<ModeleVoie>& types);
+// derives them, then the scale of the line that may follow the types, "Echelle,NAME"
+// (a name of Echelle_Nommee; H0 without the line, and whatever else follows the types
+// is left unread). False on the first problem, which the reader keeps: an unknown
+// scale among them.
+bool Lit_Rail(Lecteur_Texte& lecteur, std::vector<ModeleVoie>& types, Echelle* echelle = nullptr);
+
+// The catalogue's scale, and the size of its models beside H0's (Facteur_Modeles).
+inline Echelle Echelle_Catalogue() { return Rails.Echelle_Voies; }
+inline float Facteur_Catalogue() { return Facteur_Modeles(Rails.Echelle_Voies); }
+// A length given for H0, at the catalogue's scale (A_L_Echelle).
+inline float A_L_Echelle(float h0) { return A_L_Echelle(Rails.Echelle_Voies, h0); }
 
 // Route tables and switch count of one type; clears its derived end positions.
 void Calcule_Itineraires(ModeleVoie& m);

@@ -5,7 +5,7 @@
 #include "base/Regles.h"
 #include "base/Texte_Fichier.h"
 
-std::string Texte_Catalogue(const std::vector<Type_Ecrit>& types) {
+std::string Texte_Catalogue(const std::vector<Type_Ecrit>& types, Echelle echelle) {
   auto n = [](double v) { return CStr_Single(static_cast<float>(v)); };
   std::string t = CStr(static_cast<double>(types.size())) + "\n";
   for (const auto& p : types) {
@@ -47,12 +47,14 @@ std::string Texte_Catalogue(const std::vector<Type_Ecrit>& types) {
       t += ligne + "\n";
     }
   }
+  if (echelle != Echelle::H0) t += std::string("Echelle,") + Donnees(echelle).Nom + "\n";
   return t;
 }
 
-std::string Ecrit_Catalogue(const std::filesystem::path& cible, const std::vector<Type_Ecrit>& types) {
+std::string Ecrit_Catalogue(const std::filesystem::path& cible, const std::vector<Type_Ecrit>& types,
+                            Echelle echelle) {
   Ecrivain_Texte e;
-  std::istringstream in(Texte_Catalogue(types));
+  std::istringstream in(Texte_Catalogue(types, echelle));
   for (std::string l; std::getline(in, l);) e.Ligne(l);
   return Ecrit_Fichier_Sur(cible, e.Octets());
 }

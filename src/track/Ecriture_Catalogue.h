@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "track/Echelle.h"
+
 // A route from end A to end B (A < B): its segment starts at end A with heading
 // Rotation.
 struct Route_Ecrite {
@@ -34,8 +36,11 @@ struct Type_Ecrit {
   std::vector<Mat_Ecrit> Mats;
 };
 
-// The catalogue file's text in memory (UTF-8, one line per "\n").
-std::string Texte_Catalogue(const std::vector<Type_Ecrit>& types);
+// The catalogue file's text in memory (UTF-8, one line per "\n"). A catalogue of
+// another scale than H0 says it on a last line, "Echelle,N", after the types; an H0
+// one is the types alone, as every catalogue was before the scales.
+std::string Texte_Catalogue(const std::vector<Type_Ecrit>& types, Echelle echelle = Echelle::H0);
 // Writes the catalogue in the code page with CR LF, replacing the file only once the
 // whole text is written. Returns an empty text on success, else what went wrong.
-std::string Ecrit_Catalogue(const std::filesystem::path& cible, const std::vector<Type_Ecrit>& types);
+std::string Ecrit_Catalogue(const std::filesystem::path& cible, const std::vector<Type_Ecrit>& types,
+                            Echelle echelle = Echelle::H0);
