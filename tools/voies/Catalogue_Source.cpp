@@ -105,10 +105,19 @@ void Derive_Piece(Piece_Source& p) {
   if (p.Interne[0] || p.Heurtoir[0]) erreur("end 0 must be an ordinary end");
 }
 
-std::vector<Piece_Source> Lit_Catalogue_Source(const Source_Texte& s) {
+std::vector<Piece_Source> Lit_Catalogue_Source(const Source_Texte& s, Echelle* echelle) {
   std::vector<Piece_Source> pieces;
+  if (echelle) *echelle = Echelle::H0;
   for (const auto& l : s.Lignes()) {
     const std::string& m = l.Mots[0];
+    if (m == "echelle") {
+      s.Exige(l, 2, 2);
+      if (!pieces.empty()) s.Erreur(l, "the scale is given before the first piece");
+      const std::optional<Echelle> e = Echelle_Nommee(l.Mots[1]);
+      if (!e) s.Erreur(l, "the scale is one of " + Noms_Echelles());
+      if (echelle) *echelle = *e;
+      continue;
+    }
     if (m == "piece") {
       s.Exige(l, 3, 3);
       Piece_Source p;

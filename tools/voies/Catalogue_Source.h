@@ -1,5 +1,7 @@
 // The track catalogue is written from a readable source, one block per piece type:
 //
+//   echelle NAME                                the catalogue's scale (H0, N, TT, Z, O),
+//                                               before the first piece; H0 without it
 //   piece REF "Label"
 //   route A B droite LENGTH [position P]        straight route from end A to end B (A < B)
 //   route A B courbe RADIUS ANGLE [position P]  arc; a positive radius turns towards -Z
@@ -36,8 +38,9 @@ struct Piece_Source : Type_Ecrit {
   std::array<double, 4> Cap{};
 };
 
-// Reads the source; throws Erreur_Source on any mistake, geometric ones included.
-std::vector<Piece_Source> Lit_Catalogue_Source(const Source_Texte& source);
+// Reads the source, and its scale into echelle when given; throws Erreur_Source on any
+// mistake, geometric ones included.
+std::vector<Piece_Source> Lit_Catalogue_Source(const Source_Texte& source, Echelle* echelle = nullptr);
 // Derives the ends of one piece; throws Erreur_Source naming the piece when two
 // routes disagree about an end or a route starts nowhere.
 void Derive_Piece(Piece_Source& p);

@@ -11,10 +11,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    auto pieces = Lit_Catalogue_Source(Source_Texte(std::filesystem::path(argv[1])));
+    Echelle echelle;
+    auto pieces = Lit_Catalogue_Source(Source_Texte(std::filesystem::path(argv[1])), &echelle);
     std::filesystem::path cible(argv[2]);
     std::filesystem::create_directories(cible.parent_path());
-    std::string err = Ecrit_Catalogue(cible, std::vector<Type_Ecrit>(pieces.begin(), pieces.end()));
+    std::string err = Ecrit_Catalogue(cible, std::vector<Type_Ecrit>(pieces.begin(), pieces.end()), echelle);
     if (!err.empty()) throw Erreur_Source(err);
   } catch (const std::exception& ex) {
     std::cerr << "vorbel-voies: " << ex.what() << "\n";
