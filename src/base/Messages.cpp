@@ -53,6 +53,8 @@ constexpr std::array<const char*, static_cast<size_t>(Texte_Message::Nombre)> An
     "generic buffer stop for the %1 mm gauge: the files bring none",
     "flex track",
     "sleeper strip",
+    "Scale %1 (1:%2, gauge %3 mm), from the files' pieces",
+    "Pieces of other scales left out: %1",
 };
 
 std::vector<std::string> Messages_Langue;

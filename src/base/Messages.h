@@ -55,6 +55,8 @@ enum class Texte_Message {
   Motif_Heurtoir_Generique,  // why it is added, %1 the gauge in mm
   Motif_Flexible,            // why a piece is skipped: flex track
   Motif_Traverses,           // and a sleeper strip
+  Import_Echelle,            // %1 the scale's name, %2 its ratio's N, %3 its gauge in mm
+  Import_Autres_Echelles,    // %1 the counts of pieces left out with their scales
   Nombre
 };
 

@@ -1,6 +1,8 @@
-// vorbel-cli import-xtp FILE.xtp... --out NAME.rail [--scale HO] [--json]: turns the
-// pieces of a scale in track makers' parameter files (XTrackCAD's *.xtp, read where
-// they are installed) into a track catalogue. Prints one line per piece,
+// vorbel-cli import-xtp FILE.xtp... --out NAME.rail [--scale HO|N|TT|Z|O] [--json]:
+// turns the pieces of a scale in track makers' parameter files (XTrackCAD's *.xtp,
+// read where they are installed) into a track catalogue of that scale (HO without
+// --scale). When the files hold no piece of the scale, the pieces of other scales
+// are said on stderr. Prints one line per piece,
 // "REFERENCE (NAME)  converted  0.02 mm" (the largest distance between an end the
 // catalogue derives and the file's end) or "REFERENCE (NAME)  skipped  REASON", a line
 // "HT (Buffer stop)  added  REASON" when the files bring no buffer stop and the
@@ -10,7 +12,7 @@
 // blocks of a file are said on stderr with their line. The catalogue is written only
 // when a piece converted. Exit status: 0 when at least one piece converted, 1 when
 // none did or a file cannot be written, 2 on a bad command line (an unknown scale
-// among them: the program's track and rolling stock are H0).
+// among them).
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -22,7 +24,7 @@
 namespace {
 
 std::vector<std::string> fichiers;
-std::string sortie, echelle = Echelle_Vorbel;
+std::string sortie, echelle = "HO";
 bool json = false;
 CLI::App* commande = nullptr;
 
@@ -35,12 +37,12 @@ void importe() {
   if (!commande->remaining().empty()) mauvaise_ligne("unknown argument " + commande->remaining().front());
   if (fichiers.empty()) mauvaise_ligne("no parameter file (*.xtp) given");
   if (sortie.empty()) mauvaise_ligne("--out NAME.rail is required");
-  if (echelle == "H0") echelle = Echelle_Vorbel;
-  if (echelle != Echelle_Vorbel)
-    mauvaise_ligne("scale " + echelle +
-                   " is not offered: the program's track and rolling stock are H0 (scale HO)");
-  Import_XTP r = Importe_XTP(fichiers, echelle);
+  const std::optional<Echelle> e = Echelle_Nommee(echelle);
+  if (!e) mauvaise_ligne("scale " + echelle + " is not offered: HO (or H0), N, TT, Z or O");
+  Import_XTP r = Importe_XTP(fichiers, e);
   for (const auto& p : r.Problemes) std::cerr << "vorbel-cli import-xtp: " << p << "\n";
+  if (r.Pieces.empty() && !r.Autres_Echelles.empty())
+    std::cerr << "vorbel-cli import-xtp: " << Ligne_Autres_Echelles(r) << "\n";
   const int total = static_cast<int>(r.Pieces.size());
   if (json) {
     nlohmann::ordered_json j;
@@ -72,7 +74,7 @@ void importe() {
   std::error_code ec;
   const std::filesystem::path cible(sortie);
   if (cible.has_parent_path()) std::filesystem::create_directories(cible.parent_path(), ec);
-  std::string erreur = Ecrit_Catalogue(cible, r.Types);
+  std::string erreur = Ecrit_Catalogue(cible, r.Types, r.Echelle_Import);
   if (!erreur.empty()) throw Erreur_Cli{sortie + ": " + erreur};
 }
 
@@ -81,7 +83,8 @@ Enregistre_Commande enregistre([](CLI::App& app) {
       "import-xtp", "Turn track makers' parameter files (XTrackCAD *.xtp) into a track catalogue");
   commande->add_option("FILES", fichiers, "parameter files (*.xtp)");
   commande->add_option("--out", sortie, "catalogue to write (NAME.rail)");
-  commande->add_option("--scale", echelle, "scale of the pieces to take (HO)");
+  commande->add_option("--scale", echelle,
+                       "scale of the pieces to take: HO (the default, or H0), N, TT, Z, O");
   commande->add_flag("--json", json, "print the report as JSON");
   commande->allow_extras();
   commande->callback(importe);

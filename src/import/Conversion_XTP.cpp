@@ -357,8 +357,9 @@ std::optional<Texte_Message> Numerote_Bouts(Piece_En_Cours& w) {
 }
 
 // The piece type in the catalogue's terms: its ends, its routes in the order of their
-// ends, the mast of a long plain track; and the file's ends in the type's order.
-void Ecrit_Type(const Piece_En_Cours& w, Conversion_XTP& c) {
+// ends, the mast of a long plain track (as long as H0's 170 mm at the scale); and the
+// file's ends in the type's order.
+void Ecrit_Type(const Piece_En_Cours& w, Echelle echelle, Conversion_XTP& c) {
   const size_t n = w.bouts.size();
   const auto& bouts = w.bouts;
   Type_Ecrit& t = c.Type;
@@ -404,7 +405,8 @@ void Ecrit_Type(const Piece_En_Cours& w, Conversion_XTP& c) {
   if (t.Routes.size() == 1 && !t.Heurtoir[1]) {
     const Route_Ecrite& r = t.Routes[0];
     const double longueur = r.Droite ? r.Longueur : std::fabs(r.Rayon) * Rad(r.Angle);
-    if (longueur >= Longueur_Mat) t.Mats.push_back({1, longueur / 2, r.Droite || r.Rayon < 0 ? 0 : 180});
+    if (longueur >= A_L_Echelle(echelle, Longueur_Mat))
+      t.Mats.push_back({1, longueur / 2, r.Droite || r.Rayon < 0 ? 0 : 180});
   }
   c.Bouts.assign(n, {});
   for (size_t e = 0; e < n; ++e)
@@ -439,7 +441,7 @@ std::optional<Texte_Message> Compare_Au_Catalogue(Conversion_XTP& c) {
 
 }  // namespace
 
-Conversion_XTP Convertit_Piece_XTP(const Piece_XTP& piece) {
+Conversion_XTP Convertit_Piece_XTP(const Piece_XTP& piece, Echelle echelle) {
   Conversion_XTP c;
   c.Type.Reference = piece.Reference;
   c.Type.Libelle = Propre(piece.Description);
@@ -452,7 +454,7 @@ Conversion_XTP Convertit_Piece_XTP(const Piece_XTP& piece) {
   }
   if (!refus) refus = Numerote_Bouts(w);
   if (!refus) {
-    Ecrit_Type(w, c);
+    Ecrit_Type(w, echelle, c);
     refus = Compare_Au_Catalogue(c);
   }
   c.Convertie = !refus;

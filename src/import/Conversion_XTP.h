@@ -29,4 +29,6 @@ struct Conversion_XTP {
   std::vector<std::array<double, 3>> Bouts;
 };
 
-Conversion_XTP Convertit_Piece_XTP(const Piece_XTP& piece);
+// Plain straights and curves as long as H0's 170 mm at the scale, or longer, carry a
+// catenary mast.
+Conversion_XTP Convertit_Piece_XTP(const Piece_XTP& piece, Echelle echelle = Echelle::H0);

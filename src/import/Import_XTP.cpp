@@ -7,6 +7,7 @@
 #include <set>
 
 #include "base/Messages.h"
+#include "base/Regles.h"
 #include "import/Conversion_XTP.h"
 #include "import/Parametres_XTP.h"
 
@@ -51,13 +52,39 @@ bool A_Un_Heurtoir(const Type_Ecrit& t) {
   return std::ranges::any_of(t.Heurtoir, [](bool h) { return h; });
 }
 
+// The scale the program draws that has the most pieces in the files (the first in
+// Echelles on a tie), H0 when none has any.
+Echelle Echelle_Des_Pieces(const std::vector<std::pair<std::string, Fichier_XTP>>& lus) {
+  Echelle meilleure = Echelle::H0;
+  int plus = 0;
+  for (Echelle e : Echelles) {
+    int n = 0;
+    for (const auto& [nom, f] : lus)
+      for (const auto& p : f.Pieces) n += p.Echelle == Donnees(e).Nom_XTP;
+    if (n > plus) meilleure = e, plus = n;
+  }
+  return meilleure;
+}
+
+void Compte_Autre_Echelle(std::vector<std::pair<std::string, int>>& autres, const std::string& echelle) {
+  for (auto& [nom, n] : autres)
+    if (nom == echelle) {
+      ++n;
+      return;
+    }
+  autres.emplace_back(echelle, 1);
+}
+
 // The H0 buffer stop's length for the H0 gauge.
 constexpr double Longueur_Heurtoir_H0 = 77.5;
 constexpr double Ecartement_H0 = 16.5;
 
 }  // namespace
 
-double Ecartement_Echelle(const std::string& echelle) { return echelle == "HO" ? Ecartement_H0 : 0; }
+double Ecartement_Echelle(const std::string& echelle) {
+  const std::optional<Echelle> e = Echelle_Nommee(echelle);
+  return e ? Donnees(*e).Ecartement : 0;
+}
 
 Type_Ecrit Heurtoir_Generique(double ecartement_mm) {
   Type_Ecrit t;
@@ -88,16 +115,23 @@ std::string Motif_Nom_XTP(const std::string& description) {
   return {};
 }
 
-Import_XTP Importe_XTP(const std::vector<std::string>& fichiers, const std::string& echelle) {
+Import_XTP Importe_XTP(const std::vector<std::string>& fichiers, std::optional<Echelle> echelle) {
   Import_XTP r;
+  std::vector<std::pair<std::string, Fichier_XTP>> lus;
+  for (const auto& chemin : fichiers)
+    lus.emplace_back(std::filesystem::path(chemin).filename().string(), Lit_Fichier_XTP(chemin));
+  if (!echelle) echelle = Echelle_Des_Pieces(lus);
+  r.Echelle_Import = *echelle;
+  const std::string echelle_xtp = Donnees(*echelle).Nom_XTP;
   std::set<std::string> pris;
-  for (const auto& chemin : fichiers) {
-    const std::string nom = std::filesystem::path(chemin).filename().string();
-    Fichier_XTP f = Lit_Fichier_XTP(chemin);
+  for (const auto& [nom, f] : lus) {
     for (const auto& p : f.Problemes)
       r.Problemes.push_back(nom + ":" + std::to_string(p.Ligne) + ": " + p.Message);
     for (const auto& p : f.Pieces) {
-      if (p.Echelle != echelle) continue;
+      if (p.Echelle != echelle_xtp) {
+        Compte_Autre_Echelle(r.Autres_Echelles, p.Echelle);
+        continue;
+      }
       Piece_Importee i;
       i.Fichier = nom;
       i.Titre = p.Fabricant + " " + p.Description;
@@ -109,7 +143,7 @@ Import_XTP Importe_XTP(const std::vector<std::string>& fichiers, const std::stri
         r.Pieces.push_back(std::move(i));
         continue;
       }
-      Conversion_XTP c = Convertit_Piece_XTP(p);
+      Conversion_XTP c = Convertit_Piece_XTP(p, *echelle);
       i.Convertie = c.Convertie;
       i.Ecart_mm = c.Ecart_mm;
       if (c.Convertie) {
@@ -129,7 +163,7 @@ Import_XTP Importe_XTP(const std::vector<std::string>& fichiers, const std::stri
       r.Pieces.push_back(std::move(i));
     }
   }
-  const double ecartement = Ecartement_Echelle(echelle);
+  const double ecartement = Donnees(*echelle).Ecartement;
   if (!r.Types.empty() && ecartement > 0 && std::ranges::none_of(r.Types, A_Un_Heurtoir)) {
     Type_Ecrit h = Heurtoir_Generique(ecartement);
     for (int n = 2; pris.count(h.Reference); ++n)
@@ -159,4 +193,18 @@ std::string Ligne_Rapport(const Piece_Ajoutee& p) {
 std::string Resume_Rapport(const Import_XTP& r) {
   return Message_Texte(Texte_Message::Import_Resume,
                        {std::to_string(r.Convertis()), std::to_string(r.Pieces.size())});
+}
+
+std::string Ligne_Echelle(const Import_XTP& r) {
+  const Donnees_Echelle& d = Donnees(r.Echelle_Import);
+  return Message_Texte(Texte_Message::Import_Echelle,
+                       {d.Nom, std::to_string(d.Rapport), CStr_Single(d.Ecartement)});
+}
+
+std::string Ligne_Autres_Echelles(const Import_XTP& r) {
+  if (r.Autres_Echelles.empty()) return {};
+  std::string liste;
+  for (const auto& [nom, n] : r.Autres_Echelles)
+    liste += (liste.empty() ? "" : ", ") + std::to_string(n) + " " + (nom.empty() ? "?" : nom);
+  return Message_Texte(Texte_Message::Import_Autres_Echelles, {liste});
 }

@@ -2,6 +2,7 @@
 // scale converted or skipped with its reason, the part numbers made unique.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ struct Piece_Ajoutee {
 };
 
 struct Import_XTP {
+  Echelle Echelle_Import = Echelle::H0;  // the scale of the pieces taken
+  // Pieces of the files at other scales, left out: each scale's name as the files
+  // write it, with its count, in the order first met.
+  std::vector<std::pair<std::string, int>> Autres_Echelles;
   std::vector<Piece_Importee> Pieces;
   std::vector<Type_Ecrit> Types;  // the converted pieces in file order, then the added ones
   std::vector<Piece_Ajoutee> Ajoutees;
@@ -29,9 +34,6 @@ struct Import_XTP {
   // The makers' pieces converted.
   int Convertis() const { return static_cast<int>(Types.size() - Ajoutees.size()); }
 };
-
-// The scale the program's track and rolling stock are built for.
-inline constexpr const char* Echelle_Vorbel = "HO";
 
 // The track gauge of a scale (mm), 0 for a scale the table does not know.
 double Ecartement_Echelle(const std::string& echelle);
@@ -58,7 +60,13 @@ std::string Ligne_Rapport(const Piece_Ajoutee& p);
 // "44 of 45 pieces converted".
 std::string Resume_Rapport(const Import_XTP& r);
 
-// Reads and converts the pieces of that scale of every file, in order; when some
-// converted and none of them has a buffer stop, adds the generic one of the scale's
-// gauge.
-Import_XTP Importe_XTP(const std::vector<std::string>& fichiers, const std::string& echelle = Echelle_Vorbel);
+// Reads and converts the pieces of that scale of every file, in order. Without a
+// scale, the files' pieces choose it: the scale the program draws (Echelles) that has
+// the most of them, H0 when none has any. When some converted and none of them has a
+// buffer stop, adds the generic one of the scale's gauge.
+Import_XTP Importe_XTP(const std::vector<std::string>& fichiers,
+                       std::optional<Echelle> echelle = std::nullopt);
+// "Scale N (1:160, gauge 9 mm)", and the line that says which pieces of other scales
+// were left out (empty when none were).
+std::string Ligne_Echelle(const Import_XTP& r);
+std::string Ligne_Autres_Echelles(const Import_XTP& r);

@@ -57,12 +57,16 @@ void MENU_Importer_Click() {
   Import_XTP r = Importe_XTP(fichiers);
   if (r.Pieces.empty()) {
     std::string texte = Textes(I + 3);
+    if (!r.Autres_Echelles.empty()) texte += "\r" + Ligne_Autres_Echelles(r);
     for (const auto& p : r.Problemes) texte += "\r" + p;
     UI().Message(texte, Boutons::OK, Icone::Avertissement, Textes(I + 1));
     return;
   }
   Import_Rapport = {};
-  Import_Rapport.Lignes = r.Problemes;
+  // The scale the pieces chose, and those of other scales that were left out.
+  Import_Rapport.Lignes.push_back(Ligne_Echelle(r));
+  if (!r.Autres_Echelles.empty()) Import_Rapport.Lignes.push_back(Ligne_Autres_Echelles(r));
+  Import_Rapport.Lignes.insert(Import_Rapport.Lignes.end(), r.Problemes.begin(), r.Problemes.end());
   for (const auto& p : r.Pieces) Import_Rapport.Lignes.push_back(Ligne_Rapport(p));
   for (const auto& p : r.Ajoutees) Import_Rapport.Lignes.push_back(Ligne_Rapport(p));
   Import_Rapport.Lignes.push_back(Resume_Rapport(r));
@@ -86,7 +90,7 @@ void MENU_Importer_Click() {
       continue;
     break;
   }
-  const std::string erreur = Ecrit_Catalogue(cible, r.Types);
+  const std::string erreur = Ecrit_Catalogue(cible, r.Types, r.Echelle_Import);
   if (!erreur.empty()) {
     UI().Message(Textes(I + 7) + "\r" + erreur, Boutons::OK, Icone::Critique, Textes(I + 1));
     return;

@@ -1,6 +1,6 @@
-// Every H0 piece of the parameter files installed on this machine (Debian package
-// xtrkcad-common, which scripts/deps installs): each converted piece's ends, as the
-// catalogue reads and derives them, lie on the file's own ends.
+// Every piece of the scales the program draws in the parameter files installed on this
+// machine (Debian package xtrkcad-common, which scripts/deps installs): each converted
+// piece's ends, as the catalogue reads and derives them, lie on the file's own ends.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -35,9 +35,8 @@ std::vector<Bout_Plan> Bouts_Places(const Piece_XTP& p) {
   return v;
 }
 
-}  // namespace
-
-TEST(Fichiers_XTP_Installes, LesBoutsConvertisTombentSurCeuxDuFichier) {
+void Verifie_Echelle(Echelle echelle) {
+  const std::string nom_xtp = Donnees(echelle).Nom_XTP;
   std::error_code ec;
   ASSERT_TRUE(std::filesystem::is_directory(Dossier_XTP, ec))
       << Dossier_XTP << " is missing: install the package xtrkcad-common (scripts/deps does)";
@@ -45,19 +44,19 @@ TEST(Fichiers_XTP_Installes, LesBoutsConvertisTombentSurCeuxDuFichier) {
   for (const auto& e : std::filesystem::directory_iterator(Dossier_XTP))
     if (e.path().extension() == ".xtp") fichiers.push_back(e.path());
   std::sort(fichiers.begin(), fichiers.end());
-  int fichiers_h0 = 0, total = 0, convertis = 0;
+  int fichiers_echelle = 0, total = 0, convertis = 0;
   for (const auto& chemin : fichiers) {
     Fichier_XTP f = Lit_Fichier_XTP(chemin.string());
     int n = 0, c = 0;
     for (const auto& p : f.Pieces) {
-      if (p.Echelle != "HO") continue;
+      if (p.Echelle != nom_xtp) continue;
       ++n;
-      Conversion_XTP r = Convertit_Piece_XTP(p);
+      Conversion_XTP r = Convertit_Piece_XTP(p, echelle);
       if (!r.Convertie) continue;
       ++c;
       SCOPED_TRACE(chemin.filename().string() + " line " + std::to_string(p.Ligne));
       Lecteur_Texte l;
-      l.Depuis_Texte(Texte_Catalogue({r.Type}));
+      l.Depuis_Texte(Texte_Catalogue({r.Type}, echelle));
       std::vector<ModeleVoie> types;
       ASSERT_TRUE(Lit_Rail(l, types)) << l.Message_Erreur();
       const ModeleVoie& m = types.at(1);
@@ -77,12 +76,26 @@ TEST(Fichiers_XTP_Installes, LesBoutsConvertisTombentSurCeuxDuFichier) {
       }
     }
     if (n == 0) continue;
-    ++fichiers_h0;
+    ++fichiers_echelle;
     total += n;
     convertis += c;
     std::cout << "  " << chemin.filename().string() << ": " << c << " of " << n << " converted\n";
   }
-  std::cout << "  " << fichiers_h0 << " H0 files: " << convertis << " of " << total << " pieces converted\n";
-  EXPECT_GT(fichiers_h0, 0);
-  EXPECT_GT(convertis, total * 3 / 4);
+  std::cout << "  " << fichiers_echelle << " " << Donnees(echelle).Nom << " files: " << convertis << " of "
+            << total << " pieces converted\n";
+  EXPECT_GT(fichiers_echelle, 0);
+  EXPECT_GT(convertis, 0);
+  if (echelle == Echelle::H0 || echelle == Echelle::N) EXPECT_GT(convertis, total * 3 / 4);
 }
+
+}  // namespace
+
+// Each scale's files, with how many of their pieces convert, then the whole: most of
+// H0's and N's pieces convert (these scales have the most files); every scale some.
+TEST(Fichiers_XTP_Installes, LesBoutsConvertisTombentSurCeuxDuFichier) {
+  for (Echelle echelle : Echelles) {
+    SCOPED_TRACE(Donnees(echelle).Nom);
+    Verifie_Echelle(echelle);
+  }
+}
+

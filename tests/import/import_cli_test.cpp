@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -96,10 +98,14 @@ TEST(Import_Cli, RefusEtErreurs) {
     int statut;
     std::string attendu;
   } cas[] = {
-      {{"import-xtp", "test.xtp", "--out", "N.rail", "--scale", "N"},
+      {{"import-xtp", "test.xtp", "--out", "G.rail", "--scale", "G"},
        2,
-       "vorbel-cli import-xtp: scale N is not offered: the program's track and rolling stock are H0 (scale "
-       "HO)\n"},
+       "vorbel-cli import-xtp: scale G is not offered: HO (or H0), N, TT, Z or O\n"},
+      {{"import-xtp", "test.xtp", "--out", "x.rail", "--scale", "TT"},
+       1,
+       "vorbel-cli import-xtp: test.xtp:26: an end needs 3 numbers\n"
+       "vorbel-cli import-xtp: Pieces of other scales left out: 3 HO, 1 N\n"
+       "0 of 0 pieces converted\nvorbel-cli: no piece converted: x.rail is not written\n"},
       {{"import-xtp", "test.xtp"}, 2, "vorbel-cli import-xtp: --out NAME.rail is required\n"},
       {{"import-xtp", "--out", "x.rail"}, 2, "vorbel-cli import-xtp: no parameter file (*.xtp) given\n"},
       {{"import-xtp", "test.xtp", "--out", "x.rail", "--bogus"},
@@ -163,4 +169,61 @@ TEST(Import_Cli, MarklinC) {
   EXPECT_EQ(j["closed"], true);
   EXPECT_EQ(j["joins"].size(), 2u);  // the oval's and the loop's last ends
   for (const auto& c : j["joins"]) EXPECT_LT(c[4].get<double>(), 1.0);
+}
+
+// A scale other than H0: its pieces taken, the catalogue saying its scale, masts on
+// what is as long as H0's 170 mm at the scale.
+TEST(Import_Cli, EchelleN) {
+  Dossier_Temp d;
+  d.ecrit("test.xtp", Pieces_Test);
+  Sortie_Cli s = Lance_Cli({"import-xtp", "test.xtp", "--out", "N.rail", "--scale", "N"});
+  EXPECT_EQ(s.statut, 0);
+  EXPECT_EQ(s.texte,
+            "102 (Straight N)  converted  0.00 mm\n"
+            "HT (Buffer stop)  added  generic buffer stop for the 9.0 mm gauge: the files bring none\n"
+            "1 of 1 pieces converted\n");
+  const std::string rail = d.lit("N.rail");
+  EXPECT_EQ(rail.substr(rail.size() - 11), "Echelle,N\r\n");
+  Lecteur_Texte l;
+  l.Depuis_Texte(Cp1252_Vers_Utf8(rail));
+  std::vector<ModeleVoie> types;
+  Echelle e = Echelle::H0;
+  ASSERT_TRUE(Lit_Rail(l, types, &e)) << l.Message_Erreur();
+  EXPECT_EQ(e, Echelle::N);
+  ASSERT_EQ(types.size(), 3u);
+  EXPECT_EQ(types[1].Mat_Itineraire[0], 1);  // 101.6 mm, above 170 x 87 / 160 = 92.4
+  // The buffer stop of the N gauge, its length in proportion: 77.5 x 9 / 16.5.
+  EXPECT_NEAR(Position_Bout_Type(types[2], 1).x, 42.27, 0.01);
+}
+
+// The N libraries of three makers through the command, each file's count printed; with
+// Kato's, eight 45° curves of radius 249 mm close a circle.
+TEST(Import_Cli, BibliothequesN) {
+  const std::string dossier = "/usr/share/xtrkcad/params/";
+  const std::string kato = dossier + "N-Kato Track and Structures.xtp";
+  ASSERT_TRUE(std::filesystem::exists(kato)) << "install the package xtrkcad-common (scripts/deps does)";
+  Dossier_Temp d;
+  for (const char* f : {"N-Kato Track and Structures.xtp", "N-fl.xtp", "N-PecoCode80Setrack.xtp"}) {
+    SCOPED_TRACE(f);
+    Sortie_Cli s = Lance_Cli({"import-xtp", dossier + f, "--out", "N.rail", "--scale", "N"});
+    ASSERT_EQ(s.statut, 0) << s.texte;
+    const size_t fin = s.texte.rfind('\n', s.texte.size() - 2);
+    std::cout << "  " << f << ": " << s.texte.substr(fin + 1);
+    const std::string rail = d.lit("N.rail");
+    EXPECT_EQ(rail.substr(rail.size() - 11), "Echelle,N\r\n");
+  }
+
+  Sortie_Cli s = Lance_Cli({"import-xtp", kato, "--out", "Kato N.rail", "--scale", "N"});
+  ASSERT_EQ(s.statut, 0) << s.texte;
+  EXPECT_NE(s.texte.find("20-100 (Curve 9.75R 249mm 45"), std::string::npos);
+  std::vector<std::string> anneau(8, "20-100");
+  std::vector<std::pair<std::array<int, 2>, std::array<int, 2>>> liens;
+  for (int i = 1; i < 8; ++i) liens.push_back({{i, 1}, {i + 1, 0}});
+  d.ecrit("Anneau.res", Reseau(anneau, liens));
+  s = Lance_Cli({"place", "Kato N.rail", "Anneau.res"});
+  ASSERT_EQ(s.statut, 0) << s.texte;
+  auto j = nlohmann::json::parse(s.texte);
+  EXPECT_EQ(j["closed"], true);
+  ASSERT_EQ(j["joins"].size(), 1u);
+  EXPECT_LT(j["joins"][0][4].get<double>(), 0.1);
 }

@@ -50,7 +50,8 @@ TEST_F(Import, RapportNomCatalogueEtRelance) {
   EXPECT_EQ(ui.demandes[0].Mode, 2);
   EXPECT_EQ(ui.fenetres, std::vector<std::string>({"+Import*"}));
   EXPECT_EQ(Import_Rapport.Lignes,
-            std::vector<std::string>({"1 (Straight)  converted  0.00 mm", "2 (S)  skipped  reverse curve",
+            std::vector<std::string>({"Scale H0 (1:87, gauge 16.5 mm), from the files' pieces",
+                                      "1 (Straight)  converted  0.00 mm", "2 (S)  skipped  reverse curve",
                                       "3 (Buffer)  converted  0.00 mm", "2 of 3 pieces converted"}));
   // The invalid name, the kept catalogue, the restart question.
   ASSERT_EQ(ui.messages.size(), 3u);
@@ -73,12 +74,14 @@ TEST_F(Import, AnnulerNEcritRien) {
   EXPECT_EQ(ui.fenetres, std::vector<std::string>({"+Import*"}));
   EXPECT_TRUE(ui.messages.empty());
 
-  // No piece of the scale: said, no report.
-  dossier.ecrit("n.xtp", "TURNOUT N \"T\tStraight\t1\"\n\tE 0 0 270\n\tEND\n");
-  ui.fichiers = {chemin("n.xtp")};
+  // No piece of a scale the program draws: said with the pieces left out, no report.
+  dossier.ecrit("g.xtp", "TURNOUT G \"T\tStraight\t1\"\n\tE 0 0 270\n\tEND\n");
+  ui.fichiers = {chemin("g.xtp")};
   MENU_Importer_Click();
   EXPECT_EQ(ui.fenetres.size(), 1u);
-  EXPECT_EQ(ui.messages.size(), 1u);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].texte.find("Pieces of other scales left out: 1 G"), std::string::npos)
+      << ui.messages[0].texte;
   EXPECT_TRUE(relances.empty());
   EXPECT_FALSE(std::filesystem::exists(dossier.chemin() / "Vorbel" / "a.rail"));
 }
@@ -94,10 +97,34 @@ TEST_F(Import, RapportDansLaLangue) {
   Charge_Langue(".\\Vorbel\\Local\\Deutsch.txt");
   ui.fichiers = {chemin("a.xtp") + "\n" + chemin("b.xtp")};
   MENU_Importer_Click();
-  EXPECT_EQ(Import_Rapport.Lignes, std::vector<std::string>({"1 (Straight)  umgewandelt  0.00 mm",
-                                                             "2 (S)  \xC3\xBC"
-                                                             "bergangen  Gegenbogen",
-                                                             "3 (Buffer)  umgewandelt  0.00 mm",
-                                                             "2 von 3 Gleisst\xC3\xBC"
-                                                             "cken umgewandelt"}));
+  EXPECT_EQ(Import_Rapport.Lignes,
+            std::vector<std::string>({"Scale H0 (1:87, gauge 16.5 mm), from the files' pieces",
+                                      "1 (Straight)  umgewandelt  0.00 mm",
+                                      "2 (S)  \xC3\xBC"
+                                      "bergangen  Gegenbogen",
+                                      "3 (Buffer)  umgewandelt  0.00 mm",
+                                      "2 von 3 Gleisst\xC3\xBC"
+                                      "cken umgewandelt"}));
+}
+
+// Files with pieces of several scales: the scale with the most is taken, said first in
+// the report with the pieces left out, and written into the catalogue.
+TEST_F(Import, EchelleDesPieces) {
+  dossier.ecrit(
+      "n.xtp",
+      "TURNOUT N \"T\tStraight\t1\"\n\tP \"N\" 1\n\tE 0 0 270\n\tE 4 0 90\n\tS 0 0 0 0 4 0\n\tEND\n"
+      "TURNOUT N \"T\tBuffer\t3\"\n\tP \"N\" 1\n\tE 0 0 270\n\tS 0 0 0 0 2 0\n\tEND\n"
+      "TURNOUT HO \"T\tStraight\t9\"\n\tP \"N\" 1\n\tE 0 0 270\n\tE 4 0 90\n\tS 0 0 0 0 4 0\n\tEND\n");
+  ui.fichiers = {chemin("n.xtp")};
+  ui.pendant_fenetre = [](const std::string& f) {
+    if (f == Controles::Import) Import_Rapport.Ecrire = true;
+  };
+  ui.saisies = {"PetitN"};
+  ui.reponses = {Reponse::Non};
+  MENU_Importer_Click();
+  ASSERT_GE(Import_Rapport.Lignes.size(), 2u);
+  EXPECT_EQ(Import_Rapport.Lignes[0], "Scale N (1:160, gauge 9 mm), from the files' pieces");
+  EXPECT_EQ(Import_Rapport.Lignes[1], "Pieces of other scales left out: 1 HO");
+  const std::string rail = dossier.lit("Vorbel/PetitN.rail");
+  EXPECT_EQ(rail.substr(rail.size() - 11), "Echelle,N\r\n");
 }
