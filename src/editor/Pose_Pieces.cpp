@@ -155,6 +155,23 @@ bool Tourne_Piece() {
   return true;
 }
 
+void Annule_Pose() {
+  const auto& h = Historique;
+  const bool ajout = edition() && !h.Annulations.empty() && h.Annulations.back().Nom == Commande::Ajout;
+  const std::vector<ElementVoie> avant = ajout ? Reseau.Reseau_Voies : std::vector<ElementVoie>{};
+  MENU_Annuler();
+  Pose.Piece_Fraiche = 0;
+  // The piece the step took away: the first end it was linked to, free again.
+  for (size_t n = 1; n < avant.size(); ++n) {
+    if (avant[n].Modele == 0 || Piece_Presente(Reseau.Reseau_Voies, int16_t(n))) continue;
+    for (size_t k = 0; k < 4; ++k) {
+      if (avant[n].Lien[k] == 0) continue;
+      Choisit_Bout(Bout_Libre{avant[n].Lien[k], avant[n].Lien_Bout[k]});
+      if (Bout_Choisi()) return;
+    }
+  }
+}
+
 void MAJ_Ligne_Barre() {
   std::string ligne;
   if (const std::optional<Bout_Libre> b = Bout_Choisi())

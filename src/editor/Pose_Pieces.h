@@ -58,6 +58,11 @@ int16_t Depose_Decor(int16_t type, Vecteur point);
 // end there. False while running.
 bool Tourne_Piece();
 
+// Undo of the Edit menu: when the step taken back added a piece linked to another (an
+// attach from the bar), the end it was linked to is chosen again (Undo itself drops
+// the chosen end), so that the next click puts another piece there.
+void Annule_Pose();
+
 // The bar's line: the chosen end, or that none is chosen, and the end the next piece
 // will take when R changed it; shown through UI() when it changed (the main loop asks
 // after each picture while editing).

@@ -120,10 +120,21 @@ TEST_F(Pose_Barre, AnnulerApresChaqueAccroche) {
     ASSERT_NE(Clic_Piece_Barre(t), 0);
     textes.push_back(Texte_Reseau(Reseau));
   }
+  // Each undo chooses again the end the piece was attached to.
+  const Bout_Libre avant[] = {{1, 1}, {2, 1}, {3, 1}};
   for (size_t k = textes.size() - 1; k >= 1; --k) {
-    MENU_Annuler();
+    Annule_Pose();
     EXPECT_EQ(Texte_Reseau(Reseau), textes[k - 1]) << k;
+    EXPECT_EQ(choisi(), avant[k - 1]) << k;
   }
+  // Another piece goes there in its place.
+  const int16_t n = Clic_Piece_Barre(R360);
+  EXPECT_EQ(voie(n).Lien[0], 1);
+  // An undo of anything else leaves no end chosen, as Undo does.
+  Choisit_Bout(Bout_Libre{n, 1});
+  Depose_Voie(S168, {20, 0, 20});
+  Annule_Pose();
+  EXPECT_FALSE(choisi());
 }
 
 // R turns the piece just attached within its undo step: a curve the other way, a

@@ -188,7 +188,7 @@ void Principale::Construit_Menus() {
   QAction* annuler = entree(edition, Controles::MENU_Annuler, "Annuler");
   annuler->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
   annuler->setEnabled(false);
-  connect(annuler, &QAction::triggered, [] { MENU_Annuler(); });
+  connect(annuler, &QAction::triggered, [] { Annule_Pose(); });
   QAction* retablir = entree(edition, Controles::MENU_Retablir, "Rétablir");
   retablir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
   retablir->setEnabled(false);
