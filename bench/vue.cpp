@@ -109,12 +109,7 @@ bool Demarre() {
   // What start-up made goes before the renderer, and the renderer before the
   // application, ahead of the statics made before it (as the program's shut-down).
   std::atexit([] {
-    Libere_Scene();
-    Sol = Etat_Sol{};
-    Libere_Voies();
-    Libere_Catalogues();
-    Objets_Fixes = Etat_Objets_Fixes{};
-    Libere_DirectX_Partage();
+    Libere_Scene_Et_Ressources();
     Libere_Rendu_GL();
     Libere_Son();
     delete app;

@@ -12,8 +12,10 @@
 #include "layout/Pieces_Posees.h"
 #include "layout/Placement.h"
 #include "layout/Reseau.h"
+#include "scene/Catalogues_3D.h"
 #include "scene/Objets_Fixes.h"
 #include "scene/Sol.h"
+#include "scene/Voies_3D.h"
 #include "sound/Son.h"
 #include "track/Catalogue_Voies.h"
 #include "train/Train.h"
@@ -292,6 +294,15 @@ void Libere_Scene() {
   Scene.Frames_Voies.clear();
   Scene.Frames_Decors.clear();
   Arrete_Sons();
+}
+
+void Libere_Scene_Et_Ressources() {
+  Libere_Scene();
+  Sol = Etat_Sol{};
+  Libere_Voies();
+  Libere_Catalogues();
+  Objets_Fixes = Etat_Objets_Fixes{};
+  Libere_DirectX_Partage();
 }
 
 void Refait_Train_Scene() {

@@ -36,6 +36,11 @@ void Detache_Scene();
 // Detaches, then drops every frame of the tables and stops the train's sounds. Only
 // Cree_Scene may follow.
 void Libere_Scene();
+// Everything the scene was built from goes too, in order: the scene (Libere_Scene),
+// the ground, every piece type's meshes, the wagon and decor meshes, the fixed
+// objects and the shared rendering context. What vorbel-cli, the tests and the
+// benchmarks that build the program's scene run at their end.
+void Libere_Scene_Et_Ressources();
 // The train's points, frames and rolling noises made again for the current
 // composition, as Cree_Scene makes them (an undo that brings back another train).
 // Only while detached; does nothing before the first Cree_Scene.

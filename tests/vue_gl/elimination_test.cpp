@@ -50,12 +50,7 @@ class Elimination : public Etat_Neuf, public ::testing::Test {
     ASSERT_TRUE(avis.empty()) << avis.front().Texte;
   }
   void TearDown() override {
-    Libere_Scene();
-    Sol = Etat_Sol{};
-    Libere_Voies();
-    Libere_Catalogues();
-    Objets_Fixes = Etat_Objets_Fixes{};
-    Libere_DirectX_Partage();
+    Libere_Scene_Et_Ressources();
     Elimine_Hors_Vue_GL(true);
     Regroupe_Fixes_GL(true);
     Detail_Reduit_GL(true);
